@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// Whether the result fits the messenger's message box: 400 characters normally, 1100 with a
+// message-length booster.
+enum class Fit { FitsNormal, FitsBoosted, TooLong };
+
+struct ResultSummary {
+    QString ResultText;
+    int ResultLength = 0;
+    int BackgroundUsed = 0;
+    int ForegroundUsed = 0;
+    int TotalUsed = 0;
+    QString UnrecognisedText;
+    Fit Verdict = Fit::FitsNormal;
+    QString AdviceText;
+};
+
+namespace Advice {
+extern const QString FitText;
+extern const QString WrapWarning;
+extern const QString BoosterText;
+extern const QString TooLongText;
+} // namespace Advice
+
+constexpr int NormalMessageLimit = 400;
+constexpr int BoostedMessageLimit = 1100;
+
+// Writes the grid as emoticon codes (background for "0", foreground for "1", anything else
+// copied) and works out the counts and the advice. The picks are catalogue positions as
+// decimal text.
+ResultSummary ComputeResult(const QString &gridText, const QString &unrecognised,
+                            const QString &backgroundPick, const QString &foregroundPick);
+
+// Verdict for a result length; the bounds 400 and 1100 belong to the lower verdict.
+Fit fitForLength(int resultLength);
+
+// The colour that shows a verdict, as red + 256 * green + 65536 * blue.
+int verdictColour(Fit fit);
+QString verdictName(Fit fit);

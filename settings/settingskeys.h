@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The program's six stored options: application, section, keys and the defaults a reader
+// gets when nothing is stored.
+namespace SettingsKeys {
+
+inline const QString Application = QStringLiteral("MosaigramGen");
+inline const QString Section = QStringLiteral("Options");
+
+inline const QString DefFGEmoti = QStringLiteral("Def_FGEmoti");
+inline const QString DefBGEmoti = QStringLiteral("Def_BGEmoti");
+inline const QString ShowLeftSpace = QStringLiteral("ShowLeft_Space");
+inline const QString ShowTopSpace = QStringLiteral("ShowTop_Space");
+inline const QString SpaceBetweenLine = QStringLiteral("SpaceBetween_Line");
+// The colour is written under one spelling and read under another; names compare without
+// regard to case, so both reach the same value.
+inline const QString PrevBgColourWritten = QStringLiteral("Prev_BgColour");
+inline const QString PrevBGColourRead = QStringLiteral("Prev_BGColour");
+
+inline const QString DefaultFGEmoti = QStringLiteral("6");
+inline const QString DefaultBGEmoti = QStringLiteral("1");
+inline const QString DefaultShowLeftSpace = QStringLiteral("0");
+inline const QString DefaultShowTopSpace = QStringLiteral("0");
+inline const QString DefaultSpaceBetweenLine = QStringLiteral("1");
+inline const QString DefaultPrevBGColour = QStringLiteral("16777215");
+
+} // namespace SettingsKeys

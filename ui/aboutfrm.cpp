@@ -1,0 +1,5 @@
+#include "aboutfrm.h"
+
+#include "mainwindow.h"
+
+AboutFrm::AboutFrm(Main &main) : QDialog(&main) {}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+class Main;
+
+// Placeholder until the window is built.
+class AboutFrm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AboutFrm(Main &main);
+};

@@ -1,0 +1,58 @@
+#include "functions.h"
+
+#include "mainwindow.h"
+#include "numbertext.h"
+#include "presets.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
+
+namespace {
+
+double storedNumber(const QString &key, const QString &defaultValue)
+{
+    return numberFromText(
+        GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultValue));
+}
+
+} // namespace
+
+Functions::Functions(Platform &platform, Translator translator)
+    : m_platform(platform), m_translator(std::move(translator))
+{
+}
+
+LayoutOptions Functions::storedLayoutOptions()
+{
+    using namespace SettingsKeys;
+    LayoutOptions options;
+    options.showLeftSpace = storedNumber(ShowLeftSpace, DefaultShowLeftSpace);
+    options.showTopSpace = storedNumber(ShowTopSpace, DefaultShowTopSpace);
+    options.spaceBetweenLine = storedNumber(SpaceBetweenLine, DefaultSpaceBetweenLine);
+    return options;
+}
+
+bool Functions::TranslateText(const QString &text)
+{
+    try {
+        m_grid.clear();
+        if (m_translator(text, storedLayoutOptions(), m_grid))
+            return true;
+        m_platform.showMessage(QStringLiteral("The text you entered is too long, please shorten it."),
+                               QStringLiteral("Error"), Platform::MessageIcon::Exclamation);
+        return false;
+    } catch (...) {
+        m_platform.showMessage(QStringLiteral("An unknown error occured during translation."),
+                               QStringLiteral("Error"), Platform::MessageIcon::Critical);
+        m_platform.exitNow(EXIT_FAILURE);
+        return false;
+    }
+}
+
+void Functions::ApplyPreset(const QString &presetRows, qint16 presetBG, qint16 presetFG,
+                            qint16 presetWidth, qint16 presetHeight)
+{
+    const PresetPicks picks =
+        loadPreset(m_grid, presetRows, presetBG, presetFG, presetWidth, presetHeight);
+    if (m_main != nullptr)
+        m_main->CalculateIt(picks.background, picks.foreground);
+}

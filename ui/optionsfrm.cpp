@@ -1,0 +1,5 @@
+#include "optionsfrm.h"
+
+#include "mainwindow.h"
+
+OptionsFrm::OptionsFrm(Main &main) : QDialog(&main) {}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Everything that would block a test or end the process goes through this interface: the
+// desktop program uses the Qt implementation, tests a recording fake.
+class Platform
+{
+public:
+    enum class MessageIcon { Information, Exclamation, Critical };
+
+    virtual ~Platform() = default;
+
+    // A modal message box with an OK button only; returns when the user has closed it.
+    virtual void showMessage(const QString &text, const QString &title, MessageIcon icon) = 0;
+    // A modal colour picker opened on the given colour; returns that colour when cancelled.
+    virtual QColor chooseColour(const QColor &initial, const QString &title) = 0;
+    // Opens a web page in the user's browser without waiting; false when that failed.
+    virtual bool openUrl(const QString &address) = 0;
+    // Ends the program at once: no further window events, nothing saved. The Qt
+    // implementation does not return; callers return straight after the call anyway, so a
+    // fake that only records it leaves the program in a sane state.
+    virtual void exitNow(int exitCode) = 0;
+};

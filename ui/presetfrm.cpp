@@ -1,0 +1,5 @@
+#include "presetfrm.h"
+
+#include "mainwindow.h"
+
+PresetFrm::PresetFrm(Main &main) : QDialog(&main) {}

@@ -1,0 +1,5 @@
+#include "prevfrm.h"
+
+#include "mainwindow.h"
+
+PrevFrm::PrevFrm(Main &main) : QDialog(&main) {}

@@ -28,6 +28,11 @@ test: build
 bench: build
 	@$(BUILD_DIR)/bench/mosaigram-bench
 
+screenshots: build
+	@rm -rf $(BUILD_DIR)/screenshots $(BUILD_DIR)/screenshot-config
+	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/screenshot-config \
+		$(BUILD_DIR)/tests/screenshots/mosaigram-screenshots $(BUILD_DIR)/screenshots
+
 clean:
 	@rm -rf $(BUILD_DIR)
 

@@ -1,6 +1,7 @@
 #include "emoticonpictures.h"
 #include "functions.h"
 #include "mainwindow.h"
+#include "programfont.h"
 #include "qtplatform.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Mosaigram Generator"));
     QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
     QApplication::setWindowIcon(EmoticonPictures::windowIcon());
+    QApplication::setFont(programFont());
 
     QtPlatform platform;
     Functions functions(platform);

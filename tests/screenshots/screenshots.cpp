@@ -1,5 +1,7 @@
 #include "screenshots.h"
 
+#include "programfont.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -45,6 +47,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
+    QApplication::setFont(programFont());
     const QString outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outputDir);
     ShotContext context(outputDir);

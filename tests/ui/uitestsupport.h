@@ -3,6 +3,7 @@
 #include "fakeplatform.h"
 #include "functions.h"
 #include "mainwindow.h"
+#include "programfont.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 #include "emoticonpictures.h"
@@ -37,6 +38,8 @@ private:
 
 // The program as app/main.cpp builds it, with a recording platform: one per test.
 struct ProgramFixture {
+    ProgramFixture() { QApplication::setFont(programFont()); }
+
     TemporarySettings settings;
     FakePlatform platform;
     Functions functions{platform};

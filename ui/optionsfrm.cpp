@@ -1,5 +1,452 @@
 #include "optionsfrm.h"
 
+#include "colour.h"
+#include "emoticon.h"
+#include "emoticonpictures.h"
 #include "mainwindow.h"
+#include "numbertext.h"
+#include "platform.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 
-OptionsFrm::OptionsFrm(Main &main) : QDialog(&main) {}
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace
+{
+
+const QString ColourDialogTitle = QStringLiteral("Select Colour...");
+const QString ErrorTitle = QStringLiteral("Error");
+
+enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage };
+
+template <typename Control>
+Control *place(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel *placeLabel(QWidget *parent, const QString &name, const QString &caption,
+                   const QRect &geometry)
+{
+    auto *label = place<QLabel>(parent, name, geometry);
+    label->setText(caption);
+    return label;
+}
+
+QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption,
+                         const QRect &geometry)
+{
+    auto *button = place<QPushButton>(parent, name, geometry);
+    button->setText(caption);
+    // No button answers Enter on its own: Enter does not save, nor Esc cancel.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption,
+                      const QRect &geometry)
+{
+    auto *check = place<QCheckBox>(parent, name, geometry);
+    check->setText(caption);
+    // A stored 2 shows the box greyed; the user's first click leaves that state for good.
+    QObject::connect(check, &QCheckBox::stateChanged, check, [check](int state) {
+        if (state != Qt::PartiallyChecked)
+            check->setTristate(false);
+    });
+    return check;
+}
+
+QString storedText(const QString &key, const QString &defaultValue)
+{
+    return GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultValue);
+}
+
+[[nodiscard]] bool store(const QString &key, const QString &value)
+{
+    return SaveSetting(SettingsKeys::Application, SettingsKeys::Section, key, value);
+}
+
+// A stored number rounded half to even; empty when it does not fit the integer type.
+template <typename Int> std::optional<Int> roundedTo(double value)
+{
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          rounded <= static_cast<double>(std::numeric_limits<Int>::max())))
+        return std::nullopt;
+    return static_cast<Int>(rounded);
+}
+
+// A stored on/off option as a check-box state: 0 clear, 1 checked, 2 greyed; empty for any
+// other number.
+std::optional<Qt::CheckState> storedCheckState(const QString &key, const QString &defaultValue)
+{
+    const std::optional<qint16> value =
+        roundedTo<qint16>(numberFromText(storedText(key, defaultValue)));
+    if (!value)
+        return std::nullopt;
+    switch (*value) {
+    case 0:
+        return Qt::Unchecked;
+    case 1:
+        return Qt::Checked;
+    case 2:
+        return Qt::PartiallyChecked;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString storedForm(const QCheckBox *check)
+{
+    return check->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Items in catalogue order, item k showing picture k and the name of entry k.
+void fillPicker(QComboBox *picker)
+{
+    picker->setIconSize(QSize(EmoticonPictures::Size, EmoticonPictures::Size));
+    for (const Emoticon &entry : EmoticonCatalogue::entries())
+        picker->addItem(EmoticonPictures::icon(entry.picture), entry.name);
+}
+
+void selectPosition(QComboBox *picker, int position)
+{
+    picker->setCurrentIndex(position - 1);
+}
+
+QString selectedPosition(const QComboBox *picker)
+{
+    return QString::number(picker->currentIndex() + 1);
+}
+
+} // namespace
+
+OptionsFrm::OptionsFrm(Main &main) : QWidget(&main), m_main(main)
+{
+    setObjectName(QStringLiteral("OptionsFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(401, 249);
+
+    buildWindow();
+    fillPickers();
+    m_optTabs->setCurrentIndex(GeneralPage);
+    OptTabs_Click(GeneralPage);
+}
+
+OptionsFrm *OptionsFrm::openOver(Main &main)
+{
+    auto *window = new OptionsFrm(main);
+    if (!window->LoadSettings()) {
+        delete window;
+        return nullptr;
+    }
+    // Centred on the main window, measured while it is still on screen.
+    window->move(main.frameGeometry().center() - window->rect().center());
+    main.hide();
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+void OptionsFrm::buildWindow()
+{
+    // The tab strip only selects a page: its own pages stay empty, and the four pages are the
+    // window's widgets laid over its panel, all at one place.
+    m_optTabs = place<QTabWidget>(this, QStringLiteral("OptTabs"), QRect(8, 8, 385, 201));
+    const struct {
+        QString caption;
+        QString toolTip;
+    } tabs[PageCount] = {
+        {QStringLiteral("General"), QStringLiteral("Basic options.")},
+        {QStringLiteral("Presets"), QStringLiteral("Preset Mosaigram options")},
+        {QStringLiteral("Text Options"), QStringLiteral("Mosaigram text options.")},
+        {QStringLiteral("Preview Options"),
+         QStringLiteral("Options related to the preview window.")},
+    };
+    for (const auto &tab : tabs) {
+        const int index = m_optTabs->addTab(new QWidget(m_optTabs), tab.caption);
+        m_optTabs->setTabToolTip(index, tab.toolTip);
+    }
+
+    for (int index = 0; index < PageCount; ++index) {
+        QWidget *page = place<QWidget>(this, QStringLiteral("OptFrame"), QRect(16, 32, 369, 169));
+        page->setProperty("Index", index);
+        m_optFrame.at(static_cast<std::size_t>(index)) = page;
+    }
+    buildGeneralPage(OptFrame(GeneralPage));
+    buildPresetsPage(OptFrame(PresetsPage));
+    buildTextOptionsPage(OptFrame(TextOptionsPage));
+    buildPreviewOptionsPage(OptFrame(PreviewOptionsPage));
+
+    m_cancelBtn = placeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+                              QRect(64, 216, 105, 25));
+    m_apllyBtn = placeButton(this, QStringLiteral("ApllyBtn"), QStringLiteral("Apply"),
+                             QRect(176, 216, 105, 25));
+    m_okBtn =
+        placeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), QRect(288, 216, 105, 25));
+    setKeyboardOrder();
+
+    connect(m_optTabs, &QTabWidget::currentChanged, this, &OptionsFrm::OptTabs_Click);
+    connect(m_okBtn, &QPushButton::clicked, this, &OptionsFrm::OKBtn_Click);
+    connect(m_apllyBtn, &QPushButton::clicked, this, &OptionsFrm::ApllyBtn_Click);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &OptionsFrm::CancelBtn_Click);
+    connect(m_genDefBtn, &QPushButton::clicked, this, &OptionsFrm::GenDefBtn_Click);
+    connect(m_txtOptDefBtn, &QPushButton::clicked, this, &OptionsFrm::TxtOptDefBtn_Click);
+    connect(m_prevDefBtn, &QPushButton::clicked, this, &OptionsFrm::PrevDefBtn_Click);
+    connect(m_colorBtn, &QPushButton::clicked, this, &OptionsFrm::ColorBtn_Click);
+}
+
+void OptionsFrm::buildGeneralPage(QWidget *page)
+{
+    placeLabel(page, QStringLiteral("Label2"), QStringLiteral("Default foreground Emoticon:"),
+               QRect(9, 21, 141, 17));
+    m_fgCombo = place<QComboBox>(page, QStringLiteral("FGCombo"), QRect(208, 16, 153, 22));
+    placeLabel(page, QStringLiteral("Label1"), QStringLiteral("Default background Emoticon:"),
+               QRect(9, 52, 147, 17));
+    m_bgCombo = place<QComboBox>(page, QStringLiteral("BGCombo"), QRect(208, 48, 153, 22));
+    m_genDefBtn = placeButton(page, QStringLiteral("GenDefBtn"), QStringLiteral("Restore Defaults"),
+                              QRect(128, 144, 113, 25));
+}
+
+void OptionsFrm::buildPresetsPage(QWidget *page)
+{
+    QLabel *note =
+        placeLabel(page, QStringLiteral("Label3"),
+                   QStringLiteral("No preset options are available yet."), QRect(0, 80, 369, 17));
+    note->setAlignment(Qt::AlignCenter);
+    // Greyed like disabled text: there is nothing to change on this page.
+    note->setEnabled(false);
+}
+
+void OptionsFrm::buildTextOptionsPage(QWidget *page)
+{
+    m_showLeftCheck =
+        placeCheck(page, QStringLiteral("ShowLeftCheck"),
+                   QStringLiteral("Create a margin at the left and right sides of the Mosaigram."),
+                   QRect(8, 16, 353, 17));
+    m_showTopCheck =
+        placeCheck(page, QStringLiteral("ShowTopCheck"),
+                   QStringLiteral("Create a margin at the top and bottom sides of the Mosaigram."),
+                   QRect(8, 40, 353, 17));
+    m_spaceLineCheck =
+        placeCheck(page, QStringLiteral("SpaceLineCheck"),
+                   QStringLiteral("Create a small space inbetween each line of the Mosaigram."),
+                   QRect(8, 64, 353, 17));
+    m_txtOptDefBtn = placeButton(page, QStringLiteral("TxtOptDefBtn"),
+                                 QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
+}
+
+void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
+{
+    placeLabel(page, QStringLiteral("BGLabel"), QStringLiteral("Background Colour:"),
+               QRect(9, 22, 97, 17));
+    m_colourShape = place<QFrame>(page, QStringLiteral("ColourShape"), QRect(168, 16, 57, 24));
+    m_colourShape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_colourShape->setAutoFillBackground(true);
+    QPalette outline = m_colourShape->palette();
+    outline.setColor(QPalette::WindowText, Qt::black);
+    m_colourShape->setPalette(outline);
+    setSwatchColour(Qt::white);
+    m_colorBtn =
+        placeButton(page, QStringLiteral("ColorBtn"), ColourDialogTitle, QRect(232, 16, 128, 25));
+    m_prevDefBtn = placeButton(page, QStringLiteral("PrevDefBtn"),
+                               QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
+}
+
+void OptionsFrm::fillPickers()
+{
+    fillPicker(m_fgCombo);
+    fillPicker(m_bgCombo);
+}
+
+// The strip, the controls of the page on show (the hidden pages drop out of the chain), then
+// the three buttons in their row order.
+void OptionsFrm::setKeyboardOrder()
+{
+    const QList<QWidget *> order = {
+        m_optTabs,      m_fgCombo,        m_bgCombo,      m_genDefBtn, m_showLeftCheck,
+        m_showTopCheck, m_spaceLineCheck, m_txtOptDefBtn, m_colorBtn,  m_prevDefBtn,
+        m_cancelBtn,    m_apllyBtn,       m_okBtn};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void OptionsFrm::OptTabs_Click(int selectedIndex)
+{
+    for (int index = 0; index < PageCount; ++index) {
+        QWidget *page = OptFrame(index);
+        const bool selected = index == selectedIndex;
+        page->setEnabled(selected);
+        page->setVisible(selected);
+    }
+}
+
+bool OptionsFrm::SaveSettings(bool CloseIt)
+{
+    using namespace SettingsKeys;
+    const int colour = valueFromColour(swatchColour());
+    const bool saved = store(PrevBgColourWritten, QString::number(colour)) &&
+                       store(DefBGEmoti, selectedPosition(m_bgCombo)) &&
+                       store(DefFGEmoti, selectedPosition(m_fgCombo)) &&
+                       store(ShowLeftSpace, storedForm(m_showLeftCheck)) &&
+                       store(ShowTopSpace, storedForm(m_showTopCheck)) &&
+                       store(SpaceBetweenLine, storedForm(m_spaceLineCheck));
+    if (!saved) {
+        failWith(QStringLiteral("An error was encountered while saving the settings."));
+        return false;
+    }
+    if (m_main.previewChecked()) {
+        // TODO: m_main.previewWindow()->ChangeColour(colour) once the preview window lands.
+    }
+    if (CloseIt)
+        close();
+    return true;
+}
+
+bool OptionsFrm::LoadSettings()
+{
+    using namespace SettingsKeys;
+    const QString failure = QStringLiteral("An error was encountered while loading the settings.");
+
+    const std::optional<qint32> colour =
+        roundedTo<qint32>(numberFromText(storedText(PrevBGColourRead, DefaultPrevBGColour)));
+    if (!colour) {
+        failWith(failure);
+        return false;
+    }
+    setSwatchColour(colourFromValue(*colour));
+
+    const struct {
+        QComboBox *picker;
+        const QString &key;
+        const QString &defaultValue;
+    } pickers[] = {{m_bgCombo, DefBGEmoti, DefaultBGEmoti},
+                   {m_fgCombo, DefFGEmoti, DefaultFGEmoti}};
+    for (const auto &picker : pickers) {
+        const int position =
+            EmoticonCatalogue::positionFromText(storedText(picker.key, picker.defaultValue));
+        if (position == 0) {
+            failWith(failure);
+            return false;
+        }
+        selectPosition(picker.picker, position);
+    }
+
+    const struct {
+        QCheckBox *check;
+        const QString &key;
+        const QString &defaultValue;
+    } checks[] = {{m_showLeftCheck, ShowLeftSpace, DefaultShowLeftSpace},
+                  {m_showTopCheck, ShowTopSpace, DefaultShowTopSpace},
+                  {m_spaceLineCheck, SpaceBetweenLine, DefaultSpaceBetweenLine}};
+    for (const auto &check : checks) {
+        const std::optional<Qt::CheckState> state = storedCheckState(check.key, check.defaultValue);
+        if (!state) {
+            failWith(failure);
+            return false;
+        }
+        check.check->setCheckState(*state);
+    }
+    return true;
+}
+
+QColor OptionsFrm::swatchColour() const
+{
+    return m_colourShape->palette().color(QPalette::Window);
+}
+
+void OptionsFrm::setSwatchColour(const QColor &colour)
+{
+    QPalette fill = m_colourShape->palette();
+    fill.setColor(QPalette::Window, colour);
+    m_colourShape->setPalette(fill);
+}
+
+// The store could not be read into the controls or written: nothing sensible is left to do.
+void OptionsFrm::failWith(const QString &message)
+{
+    Platform &platform = m_main.platform();
+    platform.showMessage(message, ErrorTitle, Platform::MessageIcon::Critical);
+    platform.exitNow(EXIT_FAILURE);
+}
+
+void OptionsFrm::OKBtn_Click()
+{
+    hide();
+    SaveSettings(true);
+}
+
+void OptionsFrm::ApllyBtn_Click()
+{
+    SaveSettings(false);
+}
+
+void OptionsFrm::CancelBtn_Click()
+{
+    hide();
+    close();
+}
+
+void OptionsFrm::GenDefBtn_Click()
+{
+    selectPosition(m_bgCombo, EmoticonCatalogue::DefaultBackground);
+    selectPosition(m_fgCombo, EmoticonCatalogue::DefaultForeground);
+}
+
+void OptionsFrm::TxtOptDefBtn_Click()
+{
+    m_showLeftCheck->setCheckState(Qt::Unchecked);
+    m_showTopCheck->setCheckState(Qt::Unchecked);
+    m_spaceLineCheck->setCheckState(Qt::Checked);
+}
+
+void OptionsFrm::PrevDefBtn_Click()
+{
+    setSwatchColour(Qt::white);
+}
+
+// A cancelled dialog answers the colour it was opened on, so the swatch keeps its colour.
+void OptionsFrm::ColorBtn_Click()
+{
+    const QColor chosen = m_main.platform().chooseColour(swatchColour(), ColourDialogTitle);
+    if (chosen.isValid())
+        setSwatchColour(chosen);
+}
+
+// However the window closes (OK, Cancel or the close box), the main window comes back.
+void OptionsFrm::closeEvent(QCloseEvent *event)
+{
+    hide();
+    event->accept();
+    m_main.showAndFocus();
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the tabs, as in every tabbed dialog.
+void OptionsFrm::keyPressEvent(QKeyEvent *event)
+{
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const int step = event->key() == Qt::Key_Tab ? 1 : PageCount - 1;
+        m_optTabs->setCurrentIndex((m_optTabs->currentIndex() + step) % PageCount);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

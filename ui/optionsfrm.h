@@ -1,14 +1,88 @@
 #pragma once
 
-#include <QDialog>
+#include <QColor>
+#include <QWidget>
+
+#include <array>
 
 class Main;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QTabWidget;
 
-// Placeholder until the window is built.
-class OptionsFrm : public QDialog
+// The Options window: the default emoticons, the three layout switches of the translator and
+// the preview's background colour. It copies the stored options into its controls when it
+// opens and writes them back on OK and Apply; it is the only writer of the settings store.
+// Each opening builds a new window, and the main window stays hidden until it closes.
+class OptionsFrm : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int PageCount = 4;
+
+    // Builds the window on its General page; the controls hold the defaults until LoadSettings.
     explicit OptionsFrm(Main &main);
+
+    // Opens a new Options window in place of the main window: loads the stored options, hides
+    // the main window and shows itself with the focus. Returns null when the stored options
+    // could not be loaded (the error has been shown and the program is ending).
+    static OptionsFrm *openOver(Main &main);
+
+    // Writes the six options from the controls, recolours an open preview, and closes the
+    // window when CloseIt is true. Returns false after a failed write (the program is ending).
+    bool SaveSettings(bool CloseIt);
+    // Sets the controls from the stored options. Returns false when a stored value does not
+    // fit its control (the error has been shown and the program is ending).
+    bool LoadSettings();
+
+    QTabWidget *OptTabs() const { return m_optTabs; }
+    // The page of tab index + 1.
+    QWidget *OptFrame(int index) const { return m_optFrame.at(static_cast<std::size_t>(index)); }
+    // The colour of the swatch: the colour the window would save.
+    QColor swatchColour() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildGeneralPage(QWidget *page);
+    void buildPresetsPage(QWidget *page);
+    void buildTextOptionsPage(QWidget *page);
+    void buildPreviewOptionsPage(QWidget *page);
+    void fillPickers();
+    void setKeyboardOrder();
+
+    void OptTabs_Click(int selectedIndex);
+    void OKBtn_Click();
+    void ApllyBtn_Click();
+    void CancelBtn_Click();
+    void GenDefBtn_Click();
+    void TxtOptDefBtn_Click();
+    void PrevDefBtn_Click();
+    void ColorBtn_Click();
+
+    void setSwatchColour(const QColor &colour);
+    void failWith(const QString &message);
+
+    Main &m_main;
+    QTabWidget *m_optTabs = nullptr;
+    std::array<QWidget *, PageCount> m_optFrame{};
+    QComboBox *m_fgCombo = nullptr;
+    QComboBox *m_bgCombo = nullptr;
+    QPushButton *m_genDefBtn = nullptr;
+    QCheckBox *m_showLeftCheck = nullptr;
+    QCheckBox *m_showTopCheck = nullptr;
+    QCheckBox *m_spaceLineCheck = nullptr;
+    QPushButton *m_txtOptDefBtn = nullptr;
+    QFrame *m_colourShape = nullptr;
+    QPushButton *m_colorBtn = nullptr;
+    QPushButton *m_prevDefBtn = nullptr;
+    QPushButton *m_cancelBtn = nullptr;
+    QPushButton *m_apllyBtn = nullptr;
+    QPushButton *m_okBtn = nullptr;
 };

@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -437,16 +436,4 @@ void OptionsFrm::closeEvent(QCloseEvent *event)
     hide();
     event->accept();
     m_main.showAndFocus();
-}
-
-// Ctrl+Tab and Ctrl+Shift+Tab step through the tabs, as in every tabbed dialog.
-void OptionsFrm::keyPressEvent(QKeyEvent *event)
-{
-    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
-    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
-        const int step = event->key() == Qt::Key_Tab ? 1 : PageCount - 1;
-        m_optTabs->setCurrentIndex((m_optTabs->currentIndex() + step) % PageCount);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "optionsfrm.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -32,6 +33,11 @@ void optionsPages(ShotContext &shots)
             options->OptTabs()->setCurrentIndex(page);
             shots.save(*options, QString::fromLatin1(names[page]));
         }
+        options->findChild<QComboBox *>(QStringLiteral("FGCombo"))->setCurrentIndex(8);
+        options->findChild<QComboBox *>(QStringLiteral("BGCombo"))->setCurrentIndex(6);
+        options->OptTabs()->setCurrentIndex(0);
+        shots.save(*options, QStringLiteral("options-general-longest-names"));
+        options->OptTabs()->setCurrentIndex(3);
         platform.nextColour = QColor(0, 128, 192);
         options->findChild<QPushButton *>(QStringLiteral("ColorBtn"))->click();
         shots.save(*options, QStringLiteral("options-preview-colour-chosen"));

@@ -1,0 +1,569 @@
+#include "emoticon.h"
+#include "optionsfrm.h"
+#include "uitestsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+using namespace SettingsKeys;
+
+namespace
+{
+
+const QString LoadError = QStringLiteral("An error was encountered while loading the settings.");
+const QString SaveError = QStringLiteral("An error was encountered while saving the settings.");
+
+const QStringList AllKeys = {DefFGEmoti,   DefBGEmoti,       ShowLeftSpace,
+                             ShowTopSpace, SpaceBetweenLine, PrevBGColourRead};
+
+// The program with its main window on screen and an Options window opened over it.
+struct OptionsFixture {
+    ProgramFixture program;
+    QPointer<OptionsFrm> window;
+
+    // Stores the given options first, then opens the window as the View menu does.
+    explicit OptionsFixture(const QList<std::pair<QString, QString>> &stored = {})
+    {
+        for (const auto &[key, value] : stored)
+            TemporarySettings::store(key, value);
+        program.start();
+        window = OptionsFrm::openOver(*program.main);
+    }
+
+    template <typename T> T *control(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QComboBox *picker(const char *name) const { return control<QComboBox>(name); }
+    QCheckBox *check(const char *name) const { return control<QCheckBox>(name); }
+    // Clicks a button as the user does: on its own page, brought forward first.
+    void click(const char *name) const
+    {
+        auto *button = control<QPushButton>(name);
+        for (int page = 0; page < OptionsFrm::PageCount; ++page) {
+            if (window->OptFrame(page)->isAncestorOf(button))
+                window->OptTabs()->setCurrentIndex(page);
+        }
+        button->click();
+    }
+
+    // Lets a closed window finish closing (it deletes itself).
+    void settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QStringList storedValues() const
+    {
+        QStringList values;
+        for (const QString &key : AllKeys)
+            values << TemporarySettings::stored(key);
+        return values;
+    }
+};
+
+// The checks' states as "1" (checked), "0" (cleared) or "2" (greyed), left to right.
+QString checkStates(const OptionsFixture &options)
+{
+    QString states;
+    for (const char *name : {"ShowLeftCheck", "ShowTopCheck", "SpaceLineCheck"}) {
+        switch (options.check(name)->checkState()) {
+        case Qt::Unchecked:
+            states += u'0';
+            break;
+        case Qt::Checked:
+            states += u'1';
+            break;
+        case Qt::PartiallyChecked:
+            states += u'2';
+            break;
+        }
+    }
+    return states;
+}
+
+void setChecks(const OptionsFixture &options, bool left, bool top, bool space)
+{
+    options.check("ShowLeftCheck")->setChecked(left);
+    options.check("ShowTopCheck")->setChecked(top);
+    options.check("SpaceLineCheck")->setChecked(space);
+}
+
+// The widgets that Tab reaches from the focused one, once round the window.
+QList<QWidget *> keyboardCycle()
+{
+    QList<QWidget *> reached;
+    for (int step = 0; step < 30; ++step) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == nullptr || reached.contains(focus))
+            break;
+        reached << focus;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return reached;
+}
+
+} // namespace
+
+class OptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnGeneralWithTheDefaultsWhenNothingIsStored()
+    {
+        OptionsFixture options;
+        QVERIFY(options.window);
+        QVERIFY(options.window->isVisible());
+        QVERIFY(!options.program.main->isVisible());
+        QCOMPARE(options.window->windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(options.window->size(), QSize(401, 249));
+        QCOMPARE(options.window->minimumSize(), options.window->maximumSize());
+        QVERIFY(!options.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!options.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        const QPoint offCentre = options.window->frameGeometry().center() -
+                                 options.program.main->frameGeometry().center();
+        // Centred on the main window, give or take the frame added when it is shown.
+        QVERIFY(qAbs(offCentre.x()) <= 8 && qAbs(offCentre.y()) <= 8);
+
+        QCOMPARE(options.window->OptTabs()->currentIndex(), 0);
+        QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Angry smiley"));
+        QCOMPARE(options.picker("BGCombo")->currentText(), QStringLiteral("Open-mouthed smiley"));
+        QCOMPARE(checkStates(options), QStringLiteral("001"));
+        QCOMPARE(options.window->swatchColour(), QColor(Qt::white));
+        QCOMPARE(options.program.platform.messages.size(), 0);
+        QCOMPARE(options.storedValues(), QStringList(AllKeys.size(), QString()));
+    }
+
+    void pickersListTheCatalogueWithPictures()
+    {
+        OptionsFixture options;
+        for (const char *name : {"FGCombo", "BGCombo"}) {
+            QComboBox *picker = options.picker(name);
+            QCOMPARE(picker->count(), EmoticonCatalogue::Count);
+            for (int position = 1; position <= EmoticonCatalogue::Count; ++position) {
+                QCOMPARE(picker->itemText(position - 1), EmoticonCatalogue::at(position).name);
+                QVERIFY(!picker->itemIcon(position - 1).isNull());
+            }
+            QCOMPARE(picker->iconSize(), QSize(19, 19));
+        }
+    }
+
+    void loadsTheStoredOptions()
+    {
+        OptionsFixture options({{DefFGEmoti, QStringLiteral("20")},
+                                {DefBGEmoti, QStringLiteral(" 3")},
+                                {ShowLeftSpace, QStringLiteral("1")},
+                                {ShowTopSpace, QStringLiteral("2")},
+                                {SpaceBetweenLine, QStringLiteral("0")},
+                                // Written under one spelling, read under another.
+                                {QStringLiteral("PREV_BGCOLOUR"), QStringLiteral("255")}});
+        QVERIFY(options.window);
+        QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Thumbs up"));
+        QCOMPARE(options.picker("BGCombo")->currentText(), QStringLiteral("Hot smiley"));
+        QCOMPARE(checkStates(options), QStringLiteral("120"));
+        QCOMPARE(options.window->swatchColour(), QColor(255, 0, 0));
+        QCOMPARE(options.program.platform.messages.size(), 0);
+    }
+
+    // A greyed box (a stored 2) saves as cleared, and the user's click leaves the grey state.
+    void greyedCheckBoxSavesAsClearedAndTogglesNormally()
+    {
+        OptionsFixture options({{ShowLeftSpace, QStringLiteral("2")}});
+        QCheckBox *box = options.check("ShowLeftCheck");
+        QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+        options.click("ApllyBtn");
+        QCOMPARE(TemporarySettings::stored(ShowLeftSpace), QStringLiteral("0"));
+
+        options.window->OptTabs()->setCurrentIndex(2);
+        for (Qt::CheckState expected : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
+            box->click();
+            QCOMPARE(box->checkState(), expected);
+        }
+    }
+
+    void tabsHaveTheirCaptionsAndToolTips()
+    {
+        OptionsFixture options;
+        const QTabWidget *tabs = options.window->OptTabs();
+        const QStringList captions = {u"General"_s, u"Presets"_s, u"Text Options"_s,
+                                      u"Preview Options"_s};
+        const QStringList tips = {u"Basic options."_s, u"Preset Mosaigram options"_s,
+                                  u"Mosaigram text options."_s,
+                                  u"Options related to the preview window."_s};
+        QCOMPARE(tabs->count(), OptionsFrm::PageCount);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QCOMPARE(tabs->tabText(tab), captions.at(tab));
+            QCOMPARE(tabs->tabToolTip(tab), tips.at(tab));
+        }
+    }
+
+    void onlyTheSelectedPageIsShownAndReachable_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("reachable");
+        QTest::newRow("General") << 0 << QStringList{u"FGCombo"_s, u"BGCombo"_s, u"GenDefBtn"_s};
+        QTest::newRow("Presets") << 1 << QStringList{};
+        QTest::newRow("Text Options") << 2
+                                      << QStringList{u"ShowLeftCheck"_s, u"ShowTopCheck"_s,
+                                                     u"SpaceLineCheck"_s, u"TxtOptDefBtn"_s};
+        QTest::newRow("Preview Options") << 3 << QStringList{u"ColorBtn"_s, u"PrevDefBtn"_s};
+    }
+
+    void onlyTheSelectedPageIsShownAndReachable()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, reachable);
+        OptionsFixture options;
+        QVERIFY(QTest::qWaitForWindowActive(options.window));
+        QTabWidget *tabs = options.window->OptTabs();
+        tabs->setCurrentIndex(tab);
+
+        for (int page = 0; page < OptionsFrm::PageCount; ++page) {
+            QCOMPARE(options.window->OptFrame(page)->isVisible(), page == tab);
+            QCOMPARE(options.window->OptFrame(page)->isEnabled(), page == tab);
+            QCOMPARE(options.window->OptFrame(page)->geometry(), QRect(16, 32, 369, 169));
+        }
+
+        tabs->tabBar()->setFocus();
+        const QList<QWidget *> cycle = keyboardCycle();
+        QVERIFY(!cycle.isEmpty());
+        QCOMPARE(cycle.first(), tabs->tabBar());
+        QStringList reached;
+        for (QWidget *widget : cycle.mid(1))
+            reached << widget->objectName();
+        const QStringList buttons = {u"CancelBtn"_s, u"ApllyBtn"_s, u"OKBtn"_s};
+        QCOMPARE(reached, reachable + buttons);
+    }
+
+    // No button is the default or the cancel button: Enter and Esc neither save nor close.
+    void enterAndEscapeDoNothing()
+    {
+        OptionsFixture options;
+        QVERIFY(QTest::qWaitForWindowActive(options.window));
+        options.picker("FGCombo")->setFocus();
+        QTest::keyClick(options.window, Qt::Key_Return);
+        QTest::keyClick(options.window, Qt::Key_Escape);
+        QVERIFY(options.window->isVisible());
+        QCOMPARE(options.storedValues(), QStringList(AllKeys.size(), QString()));
+    }
+
+    void captionsFitTheirControls()
+    {
+        OptionsFixture options;
+        for (int page = 0; page < OptionsFrm::PageCount; ++page) {
+            options.window->OptTabs()->setCurrentIndex(page);
+            for (QLabel *label : options.window->findChildren<QLabel *>()) {
+                if (!label->isVisible())
+                    continue;
+                QVERIFY2(label->sizeHint().width() <= label->width() &&
+                             label->sizeHint().height() <= label->height(),
+                         qPrintable(label->objectName()));
+            }
+            for (QCheckBox *box : options.window->findChildren<QCheckBox *>()) {
+                if (box->isVisible())
+                    QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+            }
+        }
+        for (QPushButton *button : options.window->findChildren<QPushButton *>()) {
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin <=
+                         button->width(),
+                     qPrintable(button->text()));
+        }
+        // Every emoticon name shows whole between its picture and the arrow.
+        for (const char *name : {"FGCombo", "BGCombo"}) {
+            QComboBox *picker = options.picker(name);
+            QStyleOptionComboBox frame;
+            frame.initFrom(picker);
+            frame.subControls = QStyle::SC_All;
+            const QRect field = picker->style()->subControlRect(
+                QStyle::CC_ComboBox, &frame, QStyle::SC_ComboBoxEditField, picker);
+            const int room = field.width() - picker->iconSize().width() - 4;
+            for (int item = 0; item < picker->count(); ++item) {
+                QVERIFY2(picker->fontMetrics().horizontalAdvance(picker->itemText(item)) <= room,
+                         qPrintable(picker->itemText(item)));
+            }
+        }
+        // The four tabs fit the strip without scroll buttons.
+        const QTabBar *bar = options.window->OptTabs()->tabBar();
+        QVERIFY(bar->tabRect(bar->count() - 1).right() < options.window->OptTabs()->width());
+    }
+
+    void savesTheExactStoredForms_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("foreground");
+        QTest::addColumn<int>("background");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QStringList>("expected"); // in the order of AllKeys
+
+        QTest::newRow("white, all checked")
+            << QColor(Qt::white) << 20 << 1 << true
+            << QStringList{u"20"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"16777215"_s};
+        QTest::newRow("black, all cleared")
+            << QColor(Qt::black) << 6 << 19 << false
+            << QStringList{u"6"_s, u"19"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+        QTest::newRow("pure red") << QColor(255, 0, 0) << 1 << 20 << true
+                                  << QStringList{u"1"_s, u"20"_s, u"1"_s, u"1"_s, u"1"_s, u"255"_s};
+        QTest::newRow("mixed colour")
+            << QColor(1, 2, 3) << 15 << 8 << false
+            << QStringList{u"15"_s, u"8"_s, u"0"_s, u"0"_s, u"0"_s, u"197121"_s};
+    }
+
+    void savesTheExactStoredForms()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(int, foreground);
+        QFETCH(int, background);
+        QFETCH(bool, checked);
+        QFETCH(QStringList, expected);
+        OptionsFixture options;
+        options.program.platform.nextColour = colour;
+        options.click("ColorBtn");
+        options.picker("FGCombo")->setCurrentIndex(foreground - 1);
+        options.picker("BGCombo")->setCurrentIndex(background - 1);
+        setChecks(options, checked, checked, checked);
+
+        options.click("OKBtn");
+        QCOMPARE(options.storedValues(), expected);
+        QVERIFY(!options.window || !options.window->isVisible());
+        QVERIFY(options.program.main->isVisible());
+    }
+
+    // The colour is written as "Prev_BgColour"; readers ask for "Prev_BGColour".
+    void colourIsWrittenUnderItsOwnSpelling()
+    {
+        OptionsFixture options;
+        options.click("ApllyBtn");
+        QSettings file(settingsFilePath(Application), QSettings::IniFormat);
+        QVERIFY(file.childKeys().isEmpty());
+        file.beginGroup(Section);
+        QVERIFY(file.childKeys().contains(QStringLiteral("Prev_BgColour")));
+    }
+
+    void applySavesAndKeepsTheWindowOpen()
+    {
+        OptionsFixture options;
+        setChecks(options, true, true, false);
+        options.picker("BGCombo")->setCurrentIndex(9);
+        options.click("ApllyBtn");
+        QVERIFY(options.window->isVisible());
+        QVERIFY(!options.program.main->isVisible());
+        QCOMPARE(checkStates(options), QStringLiteral("110"));
+        QCOMPARE(TemporarySettings::stored(ShowTopSpace), QStringLiteral("1"));
+
+        // Cancel afterwards undoes nothing: the next opening shows what was applied.
+        setChecks(options, false, false, false);
+        options.click("CancelBtn");
+        options.settle();
+        QVERIFY(!options.window);
+        QCOMPARE(options.storedValues(),
+                 (QStringList{u"6"_s, u"10"_s, u"1"_s, u"1"_s, u"0"_s, u"16777215"_s}));
+        options.window = OptionsFrm::openOver(*options.program.main);
+        QCOMPARE(checkStates(options), QStringLiteral("110"));
+        QCOMPARE(options.picker("BGCombo")->currentIndex(), 9);
+    }
+
+    void closingWithoutSavingDropsTheChanges_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void closingWithoutSavingDropsTheChanges()
+    {
+        QFETCH(bool, byCloseBox);
+        OptionsFixture options({{ShowTopSpace, QStringLiteral("1")}});
+        setChecks(options, true, false, false);
+        options.picker("FGCombo")->setCurrentIndex(0);
+        options.program.platform.nextColour = QColor(Qt::blue);
+        options.click("ColorBtn");
+
+        if (byCloseBox)
+            options.window->close();
+        else
+            options.click("CancelBtn");
+        options.settle();
+        QVERIFY(!options.window);
+        QCOMPARE(options.storedValues(),
+                 (QStringList{QString(), QString(), QString(), u"1"_s, QString(), QString()}));
+
+        options.window = OptionsFrm::openOver(*options.program.main);
+        QCOMPARE(checkStates(options), QStringLiteral("011"));
+        QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Angry smiley"));
+        QCOMPARE(options.window->swatchColour(), QColor(Qt::white));
+    }
+
+    void closingBringsTheMainWindowBackWithTheFocus_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK") << u"OKBtn"_s;
+        QTest::newRow("Cancel") << u"CancelBtn"_s;
+        QTest::newRow("close box") << u""_s;
+    }
+
+    void closingBringsTheMainWindowBackWithTheFocus()
+    {
+        QFETCH(QString, how);
+        OptionsFixture options;
+        QVERIFY(QTest::qWaitForWindowActive(options.window));
+        QVERIFY(!options.program.main->isVisible());
+        if (how.isEmpty())
+            options.window->close();
+        else
+            options.click(qPrintable(how));
+        options.settle();
+        QVERIFY(!options.window);
+        QVERIFY(options.program.main->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(options.program.main.get()));
+    }
+
+    void restoreDefaultsTouchesOnlyItsOwnPage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("foreground");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("checks");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("General") << u"GenDefBtn"_s << u"Angry smiley"_s << u"Open-mouthed smiley"_s
+                                 << u"110"_s << QColor(0, 0, 255);
+        QTest::newRow("Text Options")
+            << u"TxtOptDefBtn"_s << u"Thumbs up"_s << u"Sun"_s << u"001"_s << QColor(0, 0, 255);
+        QTest::newRow("Preview Options")
+            << u"PrevDefBtn"_s << u"Thumbs up"_s << u"Sun"_s << u"110"_s << QColor(Qt::white);
+    }
+
+    void restoreDefaultsTouchesOnlyItsOwnPage()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, foreground);
+        QFETCH(QString, background);
+        QFETCH(QString, checks);
+        QFETCH(QColor, colour);
+        const QList<std::pair<QString, QString>> stored = {
+            {DefFGEmoti, u"20"_s},      {DefBGEmoti, u"18"_s},
+            {ShowLeftSpace, u"1"_s},    {ShowTopSpace, u"1"_s},
+            {SpaceBetweenLine, u"0"_s}, {PrevBgColourWritten, u"16711680"_s}};
+        OptionsFixture options(stored);
+        const QStringList before = options.storedValues();
+
+        options.click(qPrintable(button));
+        QCOMPARE(options.picker("FGCombo")->currentText(), foreground);
+        QCOMPARE(options.picker("BGCombo")->currentText(), background);
+        QCOMPARE(checkStates(options), checks);
+        QCOMPARE(options.window->swatchColour(), colour);
+        QCOMPARE(options.storedValues(), before);
+    }
+
+    void colourDialogStartsOnTheSwatchAndCancelKeepsIt()
+    {
+        OptionsFixture options({{PrevBgColourWritten, QStringLiteral("32768")}});
+        FakePlatform &platform = options.program.platform;
+        options.click("ColorBtn"); // cancelled
+        QCOMPARE(platform.colourDialogTitles, QStringList{u"Select Colour..."_s});
+        QCOMPARE(platform.colourDialogInitial, QList<QColor>{QColor(0, 128, 0)});
+        QCOMPARE(options.window->swatchColour(), QColor(0, 128, 0));
+        QCOMPARE(platform.messages.size(), 0);
+
+        platform.nextColour = QColor(10, 20, 30);
+        options.click("ColorBtn");
+        QCOMPARE(options.window->swatchColour(), QColor(10, 20, 30));
+        QCOMPARE(TemporarySettings::stored(PrevBGColourRead), QStringLiteral("32768"));
+    }
+
+    void storedValuesThatFitTheirControls_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("largest colour") << PrevBGColourRead << u"2147483647"_s;
+        QTest::newRow("smallest colour") << PrevBGColourRead << u"-2147483648"_s;
+        QTest::newRow("colour rounding into range") << PrevBGColourRead << u"2147483647.4"_s;
+        QTest::newRow("colour as text") << PrevBGColourRead << u"white"_s;
+        QTest::newRow("check box rounded to 1") << ShowLeftSpace << u"1.4"_s;
+        QTest::newRow("check box half rounds to even") << ShowLeftSpace << u"0.5"_s;
+        QTest::newRow("check box greyed") << SpaceBetweenLine << u"2"_s;
+        QTest::newRow("emoticon with trailing text") << DefFGEmoti << u"7 smileys"_s;
+    }
+
+    void storedValuesThatFitTheirControls()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        OptionsFixture options({{key, value}});
+        QVERIFY(options.window);
+        QCOMPARE(options.program.platform.messages.size(), 0);
+        QVERIFY(!options.program.platform.exited());
+    }
+
+    void storedValuesThatDoNotFitEndTheProgram_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("margin 5") << ShowLeftSpace << u"5"_s;
+        QTest::newRow("margin -1") << ShowTopSpace << u"-1"_s;
+        QTest::newRow("space 3") << SpaceBetweenLine << u"3"_s;
+        QTest::newRow("check box beyond 16 bits") << ShowLeftSpace << u"65537"_s;
+        QTest::newRow("check box rounded to 3") << ShowLeftSpace << u"2.5000001"_s;
+        QTest::newRow("foreground 0") << DefFGEmoti << u"0"_s;
+        QTest::newRow("foreground 21") << DefFGEmoti << u"21"_s;
+        QTest::newRow("background as text") << DefBGEmoti << u"Sun"_s;
+        QTest::newRow("background empty") << DefBGEmoti << u""_s;
+        QTest::newRow("colour beyond 32 bits") << PrevBGColourRead << u"2147483648"_s;
+        QTest::newRow("colour below 32 bits") << PrevBGColourRead << u"-2147483649"_s;
+        QTest::newRow("colour overflowing") << PrevBGColourRead << u"1e400"_s;
+    }
+
+    void storedValuesThatDoNotFitEndTheProgram()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        OptionsFixture options({{key, value}});
+        const FakePlatform &platform = options.program.platform;
+        QVERIFY(!options.window);
+        QCOMPARE(platform.messages.size(), 1);
+        QCOMPARE(platform.messages.first().text, LoadError);
+        QCOMPARE(platform.messages.first().title, QStringLiteral("Error"));
+        QCOMPARE(platform.messages.first().icon, Platform::MessageIcon::Critical);
+        QCOMPARE(platform.exitCodes.size(), 1);
+        QVERIFY(platform.exitCodes.first() != 0);
+        QCOMPARE(TemporarySettings::stored(key), value);
+    }
+
+    void aFailedWriteEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("OK") << u"OKBtn"_s;
+        QTest::newRow("Apply") << u"ApllyBtn"_s;
+    }
+
+    void aFailedWriteEndsTheProgram()
+    {
+        QFETCH(QString, button);
+        OptionsFixture options;
+        // A folder where the settings file belongs: every write fails, whoever runs the test.
+        QVERIFY(QDir().mkpath(settingsFilePath(Application)));
+
+        options.click(qPrintable(button));
+        const FakePlatform &platform = options.program.platform;
+        QCOMPARE(platform.messages.size(), 1);
+        QCOMPARE(platform.messages.first().text, SaveError);
+        QCOMPARE(platform.messages.first().title, QStringLiteral("Error"));
+        QCOMPARE(platform.messages.first().icon, Platform::MessageIcon::Critical);
+        QCOMPARE(platform.exitCodes.size(), 1);
+        QVERIFY(platform.exitCodes.first() != 0);
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "tst_options.moc"

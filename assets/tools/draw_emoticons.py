@@ -92,16 +92,16 @@ RED_FACE = {
     "k": rgba("#8e2410"),
 }
 
-PURPLE_FACE = {
-    "O": rgba("#360c4f"),
-    "o": rgba("#360c4f", 90),
-    "h": rgba("#f4d4ff"),
-    "l": rgba("#d68cf2"),
-    "Y": rgba("#b455dc"),
-    "S": rgba("#9539be"),
-    "s": rgba("#772598"),
-    "K": rgba("#22052f"),
-    "k": rgba("#6c2a88"),
+DEVIL_FACE = {
+    "O": rgba("#420010"),
+    "o": rgba("#420010", 90),
+    "h": rgba("#ffc4cb"),
+    "l": rgba("#f4606f"),
+    "Y": rgba("#d81e34"),
+    "S": rgba("#b41226"),
+    "s": rgba("#8c0a1a"),
+    "K": rgba("#260006"),
+    "k": rgba("#7a1020"),
 }
 
 # ---------------------------------------------------------------------------
@@ -678,7 +678,7 @@ def drawings():
         face(TONGUE),                                 # 09 tongue out
         face(FLAT),                                   # 10 disappointed
         face(WINK),                                   # 11 wink
-        face(DEVIL, SMALL_FACE, PURPLE_FACE),         # 12 devil
+        face(DEVIL, SMALL_FACE, DEVIL_FACE),         # 12 devil
         face(HALO, SMALL_FACE),                       # 13 halo
         face(CRYING),                                 # 14 crying
         picture(HEART),                               # 15 heart

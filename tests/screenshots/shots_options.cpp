@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "optionsfrm.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -33,10 +34,14 @@ void optionsPages(ShotContext &shots)
             options->OptTabs()->setCurrentIndex(page);
             shots.save(*options, QString::fromLatin1(names[page]));
         }
-        options->findChild<QComboBox *>(QStringLiteral("FGCombo"))->setCurrentIndex(8);
+        auto *foreground = options->findChild<QComboBox *>(QStringLiteral("FGCombo"));
+        foreground->setCurrentIndex(8);
         options->findChild<QComboBox *>(QStringLiteral("BGCombo"))->setCurrentIndex(6);
         options->OptTabs()->setCurrentIndex(0);
         shots.save(*options, QStringLiteral("options-general-longest-names"));
+        foreground->showPopup();
+        shots.save(*foreground->view()->window(), QStringLiteral("options-picker-open"));
+        foreground->hidePopup();
         options->OptTabs()->setCurrentIndex(3);
         platform.nextColour = QColor(0, 128, 192);
         options->findChild<QPushButton *>(QStringLiteral("ColorBtn"))->click();

@@ -45,7 +45,11 @@ int emoticonArgument(const QString &option, const QString &value)
 CliParser::CliParser()
 {
     m_parser.setApplicationDescription(
-        u"Draws a short text as big block letters made of messenger emoticon codes."_s);
+        u"Draws a short text as big block letters made of messenger emoticon codes.\n"
+        "Without --fg, --bg or a layout flag, the stored options are used.\n"
+        "Put -- before a text that starts with a dash.\n"
+        "Exit status: 0 done, 1 text empty or over 50 characters, 2 usage error or input "
+        "that is not UTF-8."_s);
     m_parser.addPositionalArgument(
         u"text"_s,
         u"The text to draw: at most 50 characters, several lines allowed. Without it, the "

@@ -2,6 +2,7 @@
 
 #include "translator.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,14 +17,20 @@ bool isLineBreak(QChar c)
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
+// The characters a key adds at most: Enter and Shift+Enter make a line break, which counts two.
+int keyWeight(const QKeyEvent *event)
+{
+    QString text = event->text();
+    text.replace(u'\r', CrLf);
+    return characterCount(text);
+}
+
 } // namespace
 
 LimitedTextEdit::LimitedTextEdit(int maxLength, QWidget *parent)
     : QPlainTextEdit(parent), m_maxLength(maxLength)
 {
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int charsAdded) { rememberChange(position, charsAdded); });
-    connect(document(), &QTextDocument::contentsChanged, this, &LimitedTextEdit::cutToLimit);
+    connect(document(), &QTextDocument::contentsChanged, this, &LimitedTextEdit::cutProgramText);
 }
 
 QString LimitedTextEdit::crLfText() const
@@ -45,32 +52,54 @@ int LimitedTextEdit::length() const
     return characterCount(crLfText());
 }
 
-void LimitedTextEdit::rememberChange(int position, int charsAdded)
+void LimitedTextEdit::keyPressEvent(QKeyEvent *event)
 {
-    m_changeStart = position;
-    m_changeEnd = position + charsAdded;
+    // Most keys cannot reach the limit; they stay out of an undo step of their own, so typed
+    // words still undo as a whole. Undo and redo only revisit texts that kept to the limit.
+    const bool fits = length() + keyWeight(event) <= m_maxLength;
+    if (fits || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    editWithinLimit([this, event] { QPlainTextEdit::keyPressEvent(event); });
 }
 
-void LimitedTextEdit::cutToLimit()
+void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (m_cutting)
-        return;
-    int excess = length() - m_maxLength;
-    if (excess <= 0)
-        return;
+    editWithinLimit([this, event] { QPlainTextEdit::inputMethodEvent(event); });
+}
 
-    m_cutting = true;
-    QTextCursor cursor(document());
-    // One undo step with the edit that brought the text in.
-    cursor.joinPreviousEditBlock();
-    // The document's last position is its closing separator, never part of the text.
-    const int textEnd = document()->characterCount() - 1;
-    excess = cutBack(qBound(0, m_changeStart, textEnd), qBound(0, m_changeEnd, textEnd), excess);
-    // Only text that did not come through an edit of the user can be left over: cut its end.
-    if (excess > 0)
+void LimitedTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    editWithinLimit([this, source] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
+void LimitedTextEdit::editWithinLimit(const std::function<void()> &edit)
+{
+    QTextCursor step(document());
+    step.beginEditBlock();
+    ++m_editDepth;
+    const int start = textCursor().selectionStart();
+    edit();
+    // The edit leaves the cursor at the end of what it brought in.
+    const int excess = length() - m_maxLength;
+    if (excess > 0 && cutBack(start, textCursor().position(), excess) > 0)
+        cutBack(0, document()->characterCount() - 1, length() - m_maxLength);
+    --m_editDepth;
+    step.endEditBlock();
+}
+
+void LimitedTextEdit::cutProgramText()
+{
+    if (m_editDepth > 0)
+        return;
+    const int excess = length() - m_maxLength;
+    if (excess > 0) {
+        ++m_editDepth;
+        // The document's last position is its closing separator, never part of the text.
         cutBack(0, document()->characterCount() - 1, excess);
-    cursor.endEditBlock();
-    m_cutting = false;
+        --m_editDepth;
+    }
 }
 
 int LimitedTextEdit::cutBack(int start, int end, int excess)

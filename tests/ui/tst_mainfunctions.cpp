@@ -112,6 +112,17 @@ private slots:
         QVERIFY(opaque > 19 * 19 / 4);
     }
 
+    void picturesAreDistinct()
+    {
+        for (int a = 1; a <= EmoticonCatalogue::Count; ++a) {
+            for (int b = a + 1; b <= EmoticonCatalogue::Count; ++b) {
+                QVERIFY2(EmoticonPictures::picture(a).toImage() !=
+                             EmoticonPictures::picture(b).toImage(),
+                         qPrintable(QStringLiteral("pictures %1 and %2 are alike").arg(a).arg(b)));
+            }
+        }
+    }
+
     void windowIconIsThirtyTwoSquare()
     {
         const QIcon icon = EmoticonPictures::windowIcon();

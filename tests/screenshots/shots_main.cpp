@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 namespace
 {
@@ -24,6 +25,7 @@ struct MainScene {
     void generate(const QString &text)
     {
         main.TransText()->setPlainText(text);
+        main.TransText()->moveCursor(QTextCursor::End);
         main.GoBtn()->click();
     }
 
@@ -49,6 +51,11 @@ void shootMainWindow(ShotContext &shots)
         MainScene scene;
         scene.generate(QStringLiteral("Hi!\nYou?"));
         shots.save(scene.main, QStringLiteral("main-two-lines-unrecognised"));
+    }
+    {
+        MainScene scene;
+        scene.generate(QStringLiteral("Hello there"));
+        shots.save(scene.main, QStringLiteral("main-boosted"));
     }
     {
         MainScene scene;

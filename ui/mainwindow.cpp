@@ -4,6 +4,7 @@
 #include "emoticon.h"
 #include "emoticonpictures.h"
 #include "functions.h"
+#include "optionsfrm.h"
 #include "platform.h"
 #include "prevfrm.h"
 #include "result.h"
@@ -449,7 +450,11 @@ void Main::ViewMenu_Prev_Click() {}
 
 void Main::PresetBtn_Click() {}
 
-void Main::ViewMenu_Opt_Click() {}
+void Main::ViewMenu_Opt_Click()
+{
+    // The window hides this one while it is open and brings it back when it closes.
+    OptionsFrm::openOver(*this);
+}
 
 void Main::HelpMenu_Abt_Click() {}
 

@@ -6,6 +6,7 @@
 #include "optionsfrm.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -27,7 +28,8 @@ void optionsPages(ShotContext &shots)
     Functions functions(platform);
     Main main(functions, platform);
     main.show();
-    if (OptionsFrm *options = OptionsFrm::openOver(main)) {
+    main.findChild<QAction *>(QStringLiteral("ViewMenu_Opt"))->trigger();
+    if (auto *options = main.findChild<OptionsFrm *>()) {
         const char *const names[OptionsFrm::PageCount] = {"options-general", "options-presets",
                                                           "options-text", "options-preview"};
         for (int page = 0; page < OptionsFrm::PageCount; ++page) {

@@ -2,6 +2,7 @@
 #include "optionsfrm.h"
 #include "uitestsupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -33,18 +34,33 @@ struct OptionsFixture {
     ProgramFixture program;
     QPointer<OptionsFrm> window;
 
-    // Stores the given options first, then opens the window as the View menu does.
+    // Stores the given options first, then opens the window from the View menu.
     explicit OptionsFixture(const QList<std::pair<QString, QString>> &stored = {})
     {
         for (const auto &[key, value] : stored)
             TemporarySettings::store(key, value);
         program.start();
-        window = OptionsFrm::openOver(*program.main);
+        open();
+    }
+
+    void open()
+    {
+        program.find<QAction>(u"ViewMenu_Opt"_s)->trigger();
+        window = findTopLevel<OptionsFrm>();
+    }
+
+    // The open window; a test that expects one stops here when there is none.
+    OptionsFrm &frm() const
+    {
+        OptionsFrm *shown = window.data();
+        if (shown == nullptr)
+            qFatal("no Options window is open");
+        return *shown;
     }
 
     template <typename T> T *control(const char *name) const
     {
-        return window->findChild<T *>(QString::fromLatin1(name));
+        return frm().findChild<T *>(QString::fromLatin1(name));
     }
     QComboBox *picker(const char *name) const { return control<QComboBox>(name); }
     QCheckBox *check(const char *name) const { return control<QCheckBox>(name); }
@@ -53,8 +69,8 @@ struct OptionsFixture {
     {
         auto *button = control<QPushButton>(name);
         for (int page = 0; page < OptionsFrm::PageCount; ++page) {
-            if (window->OptFrame(page)->isAncestorOf(button))
-                window->OptTabs()->setCurrentIndex(page);
+            if (frm().OptFrame(page)->isAncestorOf(button))
+                frm().OptTabs()->setCurrentIndex(page);
         }
         button->click();
     }
@@ -123,23 +139,23 @@ private slots:
     {
         OptionsFixture options;
         QVERIFY(options.window);
-        QVERIFY(options.window->isVisible());
+        QVERIFY(options.frm().isVisible());
         QVERIFY(!options.program.main->isVisible());
-        QCOMPARE(options.window->windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(options.window->size(), QSize(401, 249));
-        QCOMPARE(options.window->minimumSize(), options.window->maximumSize());
-        QVERIFY(!options.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!options.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        const QPoint offCentre = options.window->frameGeometry().center() -
-                                 options.program.main->frameGeometry().center();
+        QCOMPARE(options.frm().windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(options.frm().size(), QSize(401, 249));
+        QCOMPARE(options.frm().minimumSize(), options.frm().maximumSize());
+        QVERIFY(!options.frm().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!options.frm().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        const QPoint offCentre =
+            options.frm().frameGeometry().center() - options.program.main->frameGeometry().center();
         // Centred on the main window, give or take the frame added when it is shown.
         QVERIFY(qAbs(offCentre.x()) <= 8 && qAbs(offCentre.y()) <= 8);
 
-        QCOMPARE(options.window->OptTabs()->currentIndex(), 0);
+        QCOMPARE(options.frm().OptTabs()->currentIndex(), 0);
         QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Angry smiley"));
         QCOMPARE(options.picker("BGCombo")->currentText(), QStringLiteral("Open-mouthed smiley"));
         QCOMPARE(checkStates(options), QStringLiteral("001"));
-        QCOMPARE(options.window->swatchColour(), QColor(Qt::white));
+        QCOMPARE(options.frm().swatchColour(), QColor(Qt::white));
         QCOMPARE(options.program.platform.messages.size(), 0);
         QCOMPARE(options.storedValues(), QStringList(AllKeys.size(), QString()));
     }
@@ -171,7 +187,7 @@ private slots:
         QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Thumbs up"));
         QCOMPARE(options.picker("BGCombo")->currentText(), QStringLiteral("Hot smiley"));
         QCOMPARE(checkStates(options), QStringLiteral("120"));
-        QCOMPARE(options.window->swatchColour(), QColor(255, 0, 0));
+        QCOMPARE(options.frm().swatchColour(), QColor(255, 0, 0));
         QCOMPARE(options.program.platform.messages.size(), 0);
     }
 
@@ -184,7 +200,7 @@ private slots:
         options.click("ApllyBtn");
         QCOMPARE(TemporarySettings::stored(ShowLeftSpace), QStringLiteral("0"));
 
-        options.window->OptTabs()->setCurrentIndex(2);
+        options.frm().OptTabs()->setCurrentIndex(2);
         for (Qt::CheckState expected : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
             box->click();
             QCOMPARE(box->checkState(), expected);
@@ -194,7 +210,7 @@ private slots:
     void tabsHaveTheirCaptionsAndToolTips()
     {
         OptionsFixture options;
-        const QTabWidget *tabs = options.window->OptTabs();
+        const QTabWidget *tabs = options.frm().OptTabs();
         const QStringList captions = {u"General"_s, u"Presets"_s, u"Text Options"_s,
                                       u"Preview Options"_s};
         const QStringList tips = {u"Basic options."_s, u"Preset Mosaigram options"_s,
@@ -225,13 +241,13 @@ private slots:
         QFETCH(QStringList, reachable);
         OptionsFixture options;
         QVERIFY(QTest::qWaitForWindowActive(options.window));
-        QTabWidget *tabs = options.window->OptTabs();
+        QTabWidget *tabs = options.frm().OptTabs();
         tabs->setCurrentIndex(tab);
 
         for (int page = 0; page < OptionsFrm::PageCount; ++page) {
-            QCOMPARE(options.window->OptFrame(page)->isVisible(), page == tab);
-            QCOMPARE(options.window->OptFrame(page)->isEnabled(), page == tab);
-            QCOMPARE(options.window->OptFrame(page)->geometry(), QRect(16, 32, 369, 169));
+            QCOMPARE(options.frm().OptFrame(page)->isVisible(), page == tab);
+            QCOMPARE(options.frm().OptFrame(page)->isEnabled(), page == tab);
+            QCOMPARE(options.frm().OptFrame(page)->geometry(), QRect(16, 32, 369, 169));
         }
 
         tabs->tabBar()->setFocus();
@@ -253,7 +269,7 @@ private slots:
         options.picker("FGCombo")->setFocus();
         QTest::keyClick(options.window, Qt::Key_Return);
         QTest::keyClick(options.window, Qt::Key_Escape);
-        QVERIFY(options.window->isVisible());
+        QVERIFY(options.frm().isVisible());
         QCOMPARE(options.storedValues(), QStringList(AllKeys.size(), QString()));
     }
 
@@ -261,20 +277,20 @@ private slots:
     {
         OptionsFixture options;
         for (int page = 0; page < OptionsFrm::PageCount; ++page) {
-            options.window->OptTabs()->setCurrentIndex(page);
-            for (QLabel *label : options.window->findChildren<QLabel *>()) {
+            options.frm().OptTabs()->setCurrentIndex(page);
+            for (QLabel *label : options.frm().findChildren<QLabel *>()) {
                 if (!label->isVisible())
                     continue;
                 QVERIFY2(label->sizeHint().width() <= label->width() &&
                              label->sizeHint().height() <= label->height(),
                          qPrintable(label->objectName()));
             }
-            for (QCheckBox *box : options.window->findChildren<QCheckBox *>()) {
+            for (QCheckBox *box : options.frm().findChildren<QCheckBox *>()) {
                 if (box->isVisible())
                     QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
             }
         }
-        for (QPushButton *button : options.window->findChildren<QPushButton *>()) {
+        for (QPushButton *button : options.frm().findChildren<QPushButton *>()) {
             const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin <=
                          button->width(),
@@ -295,8 +311,8 @@ private slots:
             }
         }
         // The four tabs fit the strip without scroll buttons.
-        const QTabBar *bar = options.window->OptTabs()->tabBar();
-        QVERIFY(bar->tabRect(bar->count() - 1).right() < options.window->OptTabs()->width());
+        const QTabBar *bar = options.frm().OptTabs()->tabBar();
+        QVERIFY(bar->tabRect(bar->count() - 1).right() < options.frm().OptTabs()->width());
     }
 
     void savesTheExactStoredForms_data()
@@ -336,7 +352,7 @@ private slots:
 
         options.click("OKBtn");
         QCOMPARE(options.storedValues(), expected);
-        QVERIFY(!options.window || !options.window->isVisible());
+        QVERIFY(!options.window || !options.frm().isVisible());
         QVERIFY(options.program.main->isVisible());
     }
 
@@ -357,7 +373,7 @@ private slots:
         setChecks(options, true, true, false);
         options.picker("BGCombo")->setCurrentIndex(9);
         options.click("ApllyBtn");
-        QVERIFY(options.window->isVisible());
+        QVERIFY(options.frm().isVisible());
         QVERIFY(!options.program.main->isVisible());
         QCOMPARE(checkStates(options), QStringLiteral("110"));
         QCOMPARE(TemporarySettings::stored(ShowTopSpace), QStringLiteral("1"));
@@ -369,7 +385,7 @@ private slots:
         QVERIFY(!options.window);
         QCOMPARE(options.storedValues(),
                  (QStringList{u"6"_s, u"10"_s, u"1"_s, u"1"_s, u"0"_s, u"16777215"_s}));
-        options.window = OptionsFrm::openOver(*options.program.main);
+        options.open();
         QCOMPARE(checkStates(options), QStringLiteral("110"));
         QCOMPARE(options.picker("BGCombo")->currentIndex(), 9);
     }
@@ -391,7 +407,7 @@ private slots:
         options.click("ColorBtn");
 
         if (byCloseBox)
-            options.window->close();
+            options.frm().close();
         else
             options.click("CancelBtn");
         options.settle();
@@ -399,10 +415,10 @@ private slots:
         QCOMPARE(options.storedValues(),
                  (QStringList{QString(), QString(), QString(), u"1"_s, QString(), QString()}));
 
-        options.window = OptionsFrm::openOver(*options.program.main);
+        options.open();
         QCOMPARE(checkStates(options), QStringLiteral("011"));
         QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Angry smiley"));
-        QCOMPARE(options.window->swatchColour(), QColor(Qt::white));
+        QCOMPARE(options.frm().swatchColour(), QColor(Qt::white));
     }
 
     void closingBringsTheMainWindowBackWithTheFocus_data()
@@ -420,13 +436,47 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(options.window));
         QVERIFY(!options.program.main->isVisible());
         if (how.isEmpty())
-            options.window->close();
+            options.frm().close();
         else
             options.click(qPrintable(how));
         options.settle();
         QVERIFY(!options.window);
         QVERIFY(options.program.main->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(options.program.main.get()));
+    }
+
+    // New defaults wait for the next start; new layout options for the next translation.
+    void savedOptionsTakeEffectWhereTheyAreNextRead()
+    {
+        OptionsFixture options;
+        options.click("CancelBtn");
+        options.settle();
+        Main &main = *options.program.main;
+        QVERIFY(main.isVisible());
+        main.TransText()->setPlainText(u"I"_s);
+        main.GoBtn()->click();
+        const int plainWidth = options.program.functions.grid().GridWidth;
+
+        options.open();
+        QVERIFY(options.window);
+        options.picker("FGCombo")->setCurrentIndex(19);
+        options.picker("BGCombo")->setCurrentIndex(17);
+        setChecks(options, true, false, true);
+        options.click("OKBtn");
+        options.settle();
+        QCOMPARE(options.program.find<QComboBox>(u"FGCombo"_s)->currentText(),
+                 QStringLiteral("Angry smiley"));
+        QCOMPARE(options.program.find<QComboBox>(u"BGCombo"_s)->currentText(),
+                 QStringLiteral("Open-mouthed smiley"));
+
+        main.GoBtn()->click();
+        QCOMPARE(options.program.functions.grid().GridWidth, plainWidth + 2);
+
+        options.program.start();
+        QCOMPARE(options.program.find<QComboBox>(u"FGCombo"_s)->currentText(),
+                 QStringLiteral("Thumbs up"));
+        QCOMPARE(options.program.find<QComboBox>(u"BGCombo"_s)->currentText(),
+                 QStringLiteral("Sun"));
     }
 
     void restoreDefaultsTouchesOnlyItsOwnPage_data()
@@ -462,7 +512,7 @@ private slots:
         QCOMPARE(options.picker("FGCombo")->currentText(), foreground);
         QCOMPARE(options.picker("BGCombo")->currentText(), background);
         QCOMPARE(checkStates(options), checks);
-        QCOMPARE(options.window->swatchColour(), colour);
+        QCOMPARE(options.frm().swatchColour(), colour);
         QCOMPARE(options.storedValues(), before);
     }
 
@@ -473,12 +523,12 @@ private slots:
         options.click("ColorBtn"); // cancelled
         QCOMPARE(platform.colourDialogTitles, QStringList{u"Select Colour..."_s});
         QCOMPARE(platform.colourDialogInitial, QList<QColor>{QColor(0, 128, 0)});
-        QCOMPARE(options.window->swatchColour(), QColor(0, 128, 0));
+        QCOMPARE(options.frm().swatchColour(), QColor(0, 128, 0));
         QCOMPARE(platform.messages.size(), 0);
 
         platform.nextColour = QColor(10, 20, 30);
         options.click("ColorBtn");
-        QCOMPARE(options.window->swatchColour(), QColor(10, 20, 30));
+        QCOMPARE(options.frm().swatchColour(), QColor(10, 20, 30));
         QCOMPARE(TemporarySettings::stored(PrevBGColourRead), QStringLiteral("32768"));
     }
 

@@ -56,6 +56,7 @@ void PresetFrm::buildControls()
     m_presetList->header()->setSectionsMovable(false);
     m_presetList->header()->setSectionsClickable(false);
     m_presetList->setColumnWidth(0, DescriptionColumnWidth);
+    m_presetList->header()->setStretchLastSection(false);
     m_presetList->setRootIsDecorated(false);
     m_presetList->setItemsExpandable(false);
     m_presetList->setUniformRowHeights(true);

@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 
+#include "aboutfrm.h"
 #include "colour.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
 #include "functions.h"
 #include "platform.h"
+#include "presetfrm.h"
 #include "prevfrm.h"
 #include "result.h"
 #include "settingskeys.h"
@@ -447,11 +449,21 @@ void Main::RePreview() {}
 
 void Main::ViewMenu_Prev_Click() {}
 
-void Main::PresetBtn_Click() {}
+void Main::PresetBtn_Click()
+{
+    // Built anew at each opening; it deletes itself when it closes and then shows this window.
+    auto *presets = new PresetFrm(*this);
+    presets->Open();
+}
 
 void Main::ViewMenu_Opt_Click() {}
 
-void Main::HelpMenu_Abt_Click() {}
+void Main::HelpMenu_Abt_Click()
+{
+    // Built anew at each opening; it deletes itself when it closes and then shows this window.
+    auto *about = new AboutFrm(*this);
+    about->Open();
+}
 
 void Main::updateOpenPreview() {}
 

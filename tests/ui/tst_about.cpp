@@ -2,6 +2,7 @@
 #include "presetaboutsupport.h"
 #include "uitestsupport.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -12,12 +13,12 @@ class AboutTest : public QObject
 
     std::unique_ptr<ProgramFixture> program;
 
-    // Opens the About window as "&About" does and waits until it is shown.
+    // Chooses Help, "&About" and waits until the About window is shown.
     AboutFrm *openAbout()
     {
-        auto *about = new AboutFrm(*program->main);
-        about->Open();
-        if (!QTest::qWaitForWindowExposed(about))
+        program->find<QAction>(QStringLiteral("HelpMenu_Abt"))->trigger();
+        AboutFrm *about = findTopLevel<AboutFrm>();
+        if (about == nullptr || !QTest::qWaitForWindowExposed(about))
             return nullptr;
         return about;
     }

@@ -1,8 +1,12 @@
+#include "emoticon.h"
 #include "presetaboutsupport.h"
 #include "presetfrm.h"
 #include "uitestsupport.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -12,14 +16,52 @@ class PresetsTest : public QObject
 
     std::unique_ptr<ProgramFixture> program;
 
-    // Opens the presets window as "Load Preset" does and waits until it has the focus.
+    // Presses "Load Preset" and waits until the presets window has the focus.
     PresetFrm *openPresets()
     {
-        auto *presets = new PresetFrm(*program->main);
-        presets->Open();
-        if (!QTest::qWaitForWindowActive(presets))
+        QTest::mouseClick(mainControl<QPushButton>("PresetBtn"), Qt::LeftButton);
+        PresetFrm *presets = findTopLevel<PresetFrm>();
+        if (presets == nullptr || !QTest::qWaitForWindowActive(presets))
             return nullptr;
         return presets;
+    }
+
+    // Opens the presets window, selects a row and presses Load.
+    void loadPreset(int row)
+    {
+        QPointer<PresetFrm> presets = openPresets();
+        QVERIFY(presets);
+        presetList(presets)->setCurrentItem(presetList(presets)->topLevelItem(row));
+        QTest::mouseClick(button(presets, QStringLiteral("LoadBtn")), Qt::LeftButton);
+        QTRY_VERIFY(!presets);
+    }
+
+    template <typename T> T *mainControl(const char *name) const
+    {
+        return program->find<T>(QString::fromLatin1(name));
+    }
+    QString boxText(const char *name) const { return mainControl<QLineEdit>(name)->text(); }
+
+    void typeAndGenerate(const QString &text)
+    {
+        QTest::keyClicks(program->main->TransText(), text);
+        QTest::mouseClick(program->main->GoBtn(), Qt::LeftButton);
+    }
+
+    // What the user sees of the main window's result and state.
+    QStringList mainWindowState() const
+    {
+        QStringList state{program->main->TransText()->toPlainText(),
+                          mainControl<QPlainTextEdit>("ResText")->toPlainText(),
+                          mainControl<QPlainTextEdit>("InfoBox")->toPlainText()};
+        for (const char *box : {"TxtLengthBox", "ResLengthBox", "TtlEmotiUsedBox", "EmotiBGUsedBox",
+                                "EmotiFGUsedBox", "UnRecogBox"})
+            state << boxText(box);
+        for (QWidget *control : {static_cast<QWidget *>(program->main->TransText()),
+                                 static_cast<QWidget *>(program->main->GoBtn()),
+                                 static_cast<QWidget *>(program->main->ClearBtn())})
+            state << QString::number(control->isEnabled());
+        return state;
     }
 
     static QTreeWidget *presetList(PresetFrm *presets)
@@ -120,6 +162,8 @@ private slots:
     void closingBringsTheMainWindowBack()
     {
         QFETCH(bool, byCloseBox);
+        typeAndGenerate(QStringLiteral("Hi 1"));
+        const QStringList before = mainWindowState();
         QPointer<PresetFrm> presets = openPresets();
         QVERIFY(presets);
         if (byCloseBox)
@@ -130,7 +174,7 @@ private slots:
         QTRY_VERIFY(!presets);
         QVERIFY(program->main->isVisible());
         QTRY_VERIFY(program->main->isActiveWindow());
-        QVERIFY(program->functions.grid().GridText.isEmpty());
+        QCOMPARE(mainWindowState(), before);
     }
 
     void loadWithoutASelectedRowDoesNothing()
@@ -143,6 +187,84 @@ private slots:
         QVERIFY(presets->isVisible());
         QVERIFY(!program->main->isVisible());
         QVERIFY(program->functions.grid().GridText.isEmpty());
+    }
+
+    void loadShowsThePresetInTheMainWindow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("foreground");
+        QTest::addColumn<int>("background");
+        QTest::addColumn<QString>("backgroundCode");
+        QTest::newRow("Big love heart") << 0 << 9 << 251 << 37 << 62 << QStringLiteral(":D");
+        QTest::newRow("LOL (Surprised)") << 1 << 6 << 228 << 26 << 70 << QStringLiteral(":O");
+        QTest::newRow("LOL (Funny)") << 2 << 6 << 228 << 26 << 70 << QStringLiteral(":D");
+    }
+    void loadShowsThePresetInTheMainWindow()
+    {
+        QFETCH(int, row);
+        QFETCH(int, lines);
+        QFETCH(int, length);
+        QFETCH(int, foreground);
+        QFETCH(int, background);
+        QFETCH(QString, backgroundCode);
+        // A text with characters the font cannot draw, and pickers of the user's own choice.
+        typeAndGenerate(QStringLiteral("Hi 1"));
+        QVERIFY(boxText("UnRecogBox") != QStringLiteral("{none}"));
+        mainControl<QComboBox>("FGCombo")->setCurrentIndex(9);
+        mainControl<QComboBox>("BGCombo")->setCurrentIndex(13);
+
+        loadPreset(row);
+
+        QVERIFY(program->main->isVisible());
+        QTRY_VERIFY(program->main->isActiveWindow());
+        const QString result = mainControl<QPlainTextEdit>("ResText")->toPlainText();
+        QCOMPARE(result.split(u'\n').size(), lines);
+        QCOMPARE(result.count(QStringLiteral("(L)")), foreground);
+        QCOMPARE(result.count(backgroundCode), background);
+        QCOMPARE(boxText("ResLengthBox"), QString::number(length));
+        QCOMPARE(boxText("TtlEmotiUsedBox"), QString::number(foreground + background));
+        QCOMPARE(boxText("EmotiFGUsedBox"), QString::number(foreground));
+        QCOMPARE(boxText("EmotiBGUsedBox"), QString::number(background));
+        QCOMPARE(boxText("UnRecogBox"), QStringLiteral("{none}"));
+
+        // Locked until Clear: the text stays, the pickers keep the user's choice.
+        QVERIFY(!program->main->TransText()->isEnabled());
+        QCOMPARE(program->main->TransText()->toPlainText(), QStringLiteral("Hi 1"));
+        QVERIFY(!program->main->GoBtn()->isEnabled());
+        QVERIFY(program->main->ClearBtn()->isEnabled());
+        QCOMPARE(mainControl<QComboBox>("FGCombo")->currentIndex(), 9);
+        QCOMPARE(mainControl<QComboBox>("BGCombo")->currentIndex(), 13);
+    }
+
+    void twoLoadsInARowLeaveTheSecond()
+    {
+        loadPreset(0);
+        loadPreset(1);
+        QCOMPARE(boxText("ResLengthBox"), QStringLiteral("228"));
+        QCOMPARE(boxText("EmotiBGUsedBox"), QStringLiteral("70"));
+        QVERIFY(mainControl<QPlainTextEdit>("ResText")->toPlainText().startsWith(
+            QStringLiteral(":O").repeated(16)));
+        QVERIFY(!program->main->TransText()->isEnabled());
+        QVERIFY(!program->main->GoBtn()->isEnabled());
+    }
+
+    void clearUnlocksAndGenerateUsesThePickersAgain()
+    {
+        loadPreset(0);
+        QTest::mouseClick(program->main->ClearBtn(), Qt::LeftButton);
+        QVERIFY(program->main->TransText()->isEnabled());
+        QVERIFY(program->main->GoBtn()->isEnabled());
+        QVERIFY(!program->main->ClearBtn()->isEnabled());
+        QVERIFY(mainControl<QPlainTextEdit>("ResText")->toPlainText().isEmpty());
+
+        typeAndGenerate(QStringLiteral("I"));
+        const QString fg = EmoticonCatalogue::at(EmoticonCatalogue::DefaultForeground).code;
+        QCOMPARE(mainControl<QPlainTextEdit>("ResText")->toPlainText().split(u'\n').first(),
+                 fg + fg + fg);
+        QVERIFY(
+            !mainControl<QPlainTextEdit>("ResText")->toPlainText().contains(QStringLiteral("(L)")));
     }
 };
 

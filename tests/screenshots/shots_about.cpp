@@ -4,6 +4,9 @@
 #include "mainwindow.h"
 #include "screenshots.h"
 
+#include <QAction>
+#include <QApplication>
+
 namespace
 {
 
@@ -14,11 +17,15 @@ void aboutScenes(ShotContext &shots)
     Main main(functions, platform);
     main.show();
 
-    auto *about = new AboutFrm(main);
-    about->Open();
-    shots.save(*about, QStringLiteral("about"));
+    main.findChild<QAction *>(QStringLiteral("HelpMenu_Abt"))->trigger();
+    QApplication::processEvents();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *about = qobject_cast<AboutFrm *>(widget); about && about->isVisible()) {
+            shots.save(*about, QStringLiteral("about"));
+            about->close();
+        }
+    }
     shots.saveImage(AboutFrm::LogoBanner().toImage(), QStringLiteral("about-logo"));
-    about->close();
 }
 
 const bool registered = registerScene("about", aboutScenes);

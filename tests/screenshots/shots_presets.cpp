@@ -5,10 +5,23 @@
 #include "screenshots.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace
 {
+
+// Presses "Load Preset" in the main window and returns the presets window it opens.
+PresetFrm *openPresets(Main &main)
+{
+    main.findChild<QPushButton *>(QStringLiteral("PresetBtn"))->click();
+    QApplication::processEvents();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *presets = qobject_cast<PresetFrm *>(widget); presets && presets->isVisible())
+            return presets;
+    }
+    return nullptr;
+}
 
 void presetScenes(ShotContext &shots)
 {
@@ -17,15 +30,18 @@ void presetScenes(ShotContext &shots)
     Main main(functions, platform);
     main.show();
 
-    auto *presets = new PresetFrm(main);
-    presets->Open();
+    PresetFrm *presets = openPresets(main);
     shots.save(*presets, QStringLiteral("presets"));
 
-    presets->findChild<QTreeWidget *>(QStringLiteral("PresetList"))
-        ->setCurrentItem(
-            presets->findChild<QTreeWidget *>(QStringLiteral("PresetList"))->topLevelItem(2));
+    // "LOL (Funny)" chosen and loaded: the main window shows it with the text entry locked.
+    auto *list = presets->findChild<QTreeWidget *>(QStringLiteral("PresetList"));
+    list->setCurrentItem(list->topLevelItem(2));
     shots.save(*presets, QStringLiteral("presets-third-row"));
-    presets->close();
+    presets->findChild<QPushButton *>(QStringLiteral("LoadBtn"))->click();
+    shots.save(main, QStringLiteral("presets-loaded-lol-funny"));
+
+    openPresets(main)->findChild<QPushButton *>(QStringLiteral("LoadBtn"))->click();
+    shots.save(main, QStringLiteral("presets-loaded-heart"));
 }
 
 const bool registered = registerScene("presets", presetScenes);

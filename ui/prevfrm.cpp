@@ -162,6 +162,16 @@ PrevFrm::PrevFrm(Main &main) : QDialog(&main), m_main(main)
     placeBeside(main);
 }
 
+QScrollBar &PrevFrm::HScroll() const
+{
+    return *m_hScroll;
+}
+
+QScrollBar &PrevFrm::VScroll() const
+{
+    return *m_vScroll;
+}
+
 void PrevFrm::UpdateScrolls()
 {
     const MessageGrid &grid = m_main.functions().grid();

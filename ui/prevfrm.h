@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QScrollBar>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,7 +11,6 @@
 class Main;
 class QGroupBox;
 class QPushButton;
-class QScrollBar;
 
 // One picture cell of the preview: a background colour and at most one emoticon picture,
 // drawn from the top-left corner so that the picture's transparent pixels show the colour.
@@ -78,8 +78,8 @@ public:
 
     // Cell n shows display row n / 23 and display column n % 23.
     PreviewCell &PrevPic(int index) const { return *m_prevPic.at(static_cast<size_t>(index)); }
-    QScrollBar &HScroll() const { return *m_hScroll; }
-    QScrollBar &VScroll() const { return *m_vScroll; }
+    QScrollBar &HScroll() const;
+    QScrollBar &VScroll() const;
 
     // Every way of closing (Close, the close box, Escape, close()) ends here: the cells are
     // emptied before the window goes, then finished() tells the main window.

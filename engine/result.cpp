@@ -2,7 +2,11 @@
 
 #include "emoticon.h"
 
-namespace Advice {
+#include <algorithm>
+#include <array>
+
+namespace Advice
+{
 const QString FitText = QStringLiteral(
     "This message will fit into the MSN Messenger Instant Message Window Message Text-box with "
     "no problems.");
@@ -27,7 +31,8 @@ const QString TooLongText = QStringLiteral(
     "400, or send it in seperate parts (Several individual Mosaigrams).");
 } // namespace Advice
 
-namespace {
+namespace
+{
 
 // A pick outside 1..20 never comes from a picker or a preset; it writes no code rather than
 // reading outside the catalogue.
@@ -37,11 +42,65 @@ QString codeForPick(const QString &pick)
     return position == 0 ? QString() : EmoticonCatalogue::at(position).code;
 }
 
+// An emoticon code padded to a fixed size, so that writing one costs a single small copy of
+// known size instead of a call per cell.
+class PaddedCode
+{
+public:
+    static constexpr qsizetype Room = 4; // every code in the catalogue fits
+
+    explicit PaddedCode(const QString &code) : m_length(std::min(code.size(), Room))
+    {
+        Q_ASSERT(code.size() <= Room);
+        std::copy_n(code.cbegin(), m_length, m_cells.begin());
+    }
+
+    // Writes the whole padded code and returns the end of the real one: the cells after it are
+    // overwritten by what follows.
+    QChar *writeTo(QChar *out) const
+    {
+        std::copy_n(m_cells.cbegin(), Room, out);
+        return out + m_length;
+    }
+
+private:
+    std::array<QChar, Room> m_cells{};
+    qsizetype m_length;
+};
+
+// Writes the grid with every "0" replaced by the background code and every "1" by the
+// foreground code, and counts both.
+void writeCodes(const QString &gridText, const QString &backgroundCode,
+                const QString &foregroundCode, ResultSummary &summary)
+{
+    const PaddedCode background(backgroundCode);
+    const PaddedCode foreground(foregroundCode);
+    QString &result = summary.ResultText;
+    result.resize(gridText.size() * PaddedCode::Room);
+    QChar *const start = result.data();
+    QChar *out = start;
+    for (QChar cell : gridText) {
+        if (cell == u'0') {
+            out = background.writeTo(out);
+            ++summary.BackgroundUsed;
+        } else if (cell == u'1') {
+            out = foreground.writeTo(out);
+            ++summary.ForegroundUsed;
+        } else {
+            *out++ = cell;
+        }
+    }
+    result.truncate(out - start);
+}
+
 QString adviceFor(Fit fit)
 {
     switch (fit) {
-    case Fit::FitsNormal:
-        return Advice::FitText + QStringLiteral("\r\n\r\n") + Advice::WrapWarning;
+    case Fit::FitsNormal: {
+        static const QString fitAndWrap =
+            Advice::FitText + QStringLiteral("\r\n\r\n") + Advice::WrapWarning;
+        return fitAndWrap;
+    }
     case Fit::FitsBoosted:
         return Advice::BoosterText;
     case Fit::TooLong:
@@ -94,18 +153,7 @@ ResultSummary ComputeResult(const QString &gridText, const QString &unrecognised
     const QString foregroundCode = codeForPick(foregroundPick);
 
     ResultSummary summary;
-    summary.ResultText.reserve(gridText.size() * 3);
-    for (QChar cell : gridText) {
-        if (cell == u'0') {
-            summary.ResultText += backgroundCode;
-            ++summary.BackgroundUsed;
-        } else if (cell == u'1') {
-            summary.ResultText += foregroundCode;
-            ++summary.ForegroundUsed;
-        } else {
-            summary.ResultText += cell;
-        }
-    }
+    writeCodes(gridText, backgroundCode, foregroundCode, summary);
     summary.ResultLength = static_cast<int>(summary.ResultText.size());
     summary.TotalUsed = summary.BackgroundUsed + summary.ForegroundUsed;
     summary.UnrecognisedText =

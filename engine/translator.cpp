@@ -4,35 +4,87 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr char32_t CarriageReturn = 13;
 constexpr char32_t LineFeed = 10;
 
-// Row 0 is the top margin, rows 1 to 5 the glyph rows, row 6 the bottom margin.
-constexpr int BufferRows = 7;
-constexpr int TopMarginRow = 0;
-constexpr int BottomMarginRow = 6;
-constexpr int MiddleGlyphRow = 3;
+// The widest line: at most a 5-wide glyph and a blank column per character, plus the two side
+// margins.
+constexpr qsizetype MaxLineWidth = 6 * MaxTextLength + 2;
+// A guess at the grid's final size, reserved up front so that it rarely grows.
+constexpr qsizetype GridCellsPerCharacter = 48;
 
-const QString CrLf = QStringLiteral("\r\n");
+// The text line being drawn: seven rows of cells, row 0 the top margin, rows 1 to 5 the glyph
+// rows, row 6 the bottom margin. Every step adds the same number of cells to each row, so they
+// share one width. Fixed arrays, because drawing is a few thousand single-cell writes; each row
+// has room for a CR LF after its widest line so that it is written out in one piece.
+class LineBuffer
+{
+public:
+    static constexpr int Rows = 7;
+    static constexpr int TopMarginRow = 0;
+    static constexpr int BottomMarginRow = 6;
+
+    qsizetype width() const { return m_width; }
+    // The row's cells, followed by CR LF when asked.
+    QStringView row(int r, bool lineBreakAfter)
+    {
+        QChar *cells = m_cells[static_cast<size_t>(r)].data();
+        if (!lineBreakAfter)
+            return {cells, m_width};
+        cells[m_width] = u'\r';
+        cells[m_width + 1] = u'\n';
+        return {cells, m_width + 2};
+    }
+
+    void appendBlankColumn()
+    {
+        Q_ASSERT(m_width < MaxLineWidth);
+        for (Row &row : m_cells)
+            row[static_cast<size_t>(m_width)] = u'0';
+        ++m_width;
+    }
+
+    void appendGlyph(char32_t c)
+    {
+        const qsizetype glyphWidth = GlyphTable::width(c);
+        Q_ASSERT(m_width + glyphWidth <= MaxLineWidth);
+        for (int r = 0; r < GlyphTable::Rows; ++r)
+            std::copy_n(GlyphTable::row(c, r).constData(), glyphWidth, end(r + 1));
+        std::fill_n(end(TopMarginRow), glyphWidth, QChar(u'0'));
+        std::fill_n(end(BottomMarginRow), glyphWidth, QChar(u'0'));
+        m_width += glyphWidth;
+    }
+
+    void clear() { m_width = 0; }
+
+private:
+    using Row = std::array<QChar, MaxLineWidth + 2>;
+
+    QChar *end(int r) { return m_cells[static_cast<size_t>(r)].data() + m_width; }
+
+    std::array<Row, Rows> m_cells;
+    qsizetype m_width = 0;
+};
 
 class Translation
 {
 public:
     Translation(const LayoutOptions &options, MessageGrid &grid)
-        : m_sideMargins(options.showLeftSpace == 1),
-          m_topMargin(options.showTopSpace != 0),
+        : m_sideMargins(options.showLeftSpace == 1), m_topMargin(options.showTopSpace != 0),
           m_bottomMargin(options.showTopSpace == 1),
-          m_blankRowBetweenLines(options.spaceBetweenLine == 1),
-          m_grid(grid)
+          m_blankRowBetweenLines(options.spaceBetweenLine == 1), m_grid(grid)
     {
     }
 
     void run(const QList<uint> &characters)
     {
+        m_grid.GridText.reserve(characters.size() * GridCellsPerCharacter + MaxLineWidth);
         for (qsizetype index = 0; index < characters.size(); ++index) {
             const char32_t c = QChar::toUpper(static_cast<char32_t>(characters[index]));
             if (c == CarriageReturn || c == LineFeed)
@@ -46,27 +98,14 @@ public:
     }
 
 private:
-    void appendToAllRows(const QString &cells)
-    {
-        for (QString &row : m_rows)
-            row += cells;
-    }
-
     void draw(char32_t c, qsizetype position)
     {
         const bool leftMargin = (position == 1 || m_atLineStart) && m_sideMargins;
         const bool separator = !m_atLineStart && position > 1;
         if (leftMargin || separator)
-            appendToAllRows(QStringLiteral("0"));
+            m_line.appendBlankColumn();
         m_atLineStart = false;
-
-        for (int r = 0; r < GlyphTable::Rows; ++r) {
-            for (QChar cell : GlyphTable::row(c, r))
-                m_rows[static_cast<size_t>(r + 1)] += (cell == u'1') ? u'1' : u'0';
-        }
-        const QString blank(GlyphTable::width(c), u'0');
-        m_rows[TopMarginRow] += blank;
-        m_rows[BottomMarginRow] += blank;
+        m_line.appendGlyph(c);
     }
 
     void lineBreak(char32_t c)
@@ -77,8 +116,7 @@ private:
             return;
         }
         closeLine(true);
-        for (QString &row : m_rows)
-            row.clear();
+        m_line.clear();
         m_breakMade = true;
         m_atLineStart = true;
     }
@@ -86,34 +124,33 @@ private:
     void closeLine(bool atLineBreak)
     {
         if (m_sideMargins)
-            appendToAllRows(QStringLiteral("0"));
+            m_line.appendBlankColumn();
         if (m_topMargin)
-            writeRow(m_rows[TopMarginRow], true);
+            writeRow(m_line.row(LineBuffer::TopMarginRow, true));
 
-        const qint32 width = static_cast<qint32>(m_rows[MiddleGlyphRow].size());
+        const auto width = static_cast<qint32>(m_line.width());
         if (width > m_grid.GridWidth)
             m_grid.GridWidth = width;
 
         for (int r = 1; r <= GlyphTable::Rows; ++r)
-            writeRow(m_rows[static_cast<size_t>(r)], true);
+            writeRow(m_line.row(r, true));
         if (m_bottomMargin)
-            writeRow(m_rows[BottomMarginRow], atLineBreak);
+            writeRow(m_line.row(LineBuffer::BottomMarginRow, atLineBreak));
+        // The top margin row is all blank cells of the line's width: the blank row too.
         if (atLineBreak && m_blankRowBetweenLines)
-            writeRow(QString(width, u'0'), true);
+            writeRow(m_line.row(LineBuffer::TopMarginRow, true));
     }
 
-    void writeRow(const QString &row, bool lineBreakAfter)
+    void writeRow(QStringView row)
     {
-        m_grid.GridText += row;
-        if (lineBreakAfter)
-            m_grid.GridText += CrLf;
+        m_grid.GridText.append(row);
         ++m_grid.GridHeight;
     }
 
     void addUnrecognised(char32_t c)
     {
-        m_grid.Unrecognised += m_grid.Unrecognised.isEmpty() ? QStringLiteral("'")
-                                                             : QStringLiteral("', '");
+        m_grid.Unrecognised +=
+            m_grid.Unrecognised.isEmpty() ? QStringLiteral("'") : QStringLiteral("', '");
         m_grid.Unrecognised += QString::fromUcs4(&c, 1);
     }
 
@@ -122,7 +159,7 @@ private:
     const bool m_bottomMargin;
     const bool m_blankRowBetweenLines;
     MessageGrid &m_grid;
-    std::array<QString, BufferRows> m_rows;
+    LineBuffer m_line;
     bool m_breakMade = false;
     bool m_atLineStart = false;
 };

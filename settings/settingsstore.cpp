@@ -6,7 +6,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 // The name among candidates that equals the wanted one without regard to case, preferring an
 // exact match; empty when there is none.
@@ -69,7 +70,8 @@ QString GetSetting(const QString &application, const QString &section, const QSt
     const QString storedKey = findName(settings.childKeys(), key);
     if (storedKey.isEmpty())
         return defaultValue;
-    // A value typed by hand with commas reads back as a list; give it back as written.
+    // A value typed by hand with commas reads back as a list; join it again (blanks around the
+    // commas are lost, which no stored number minds).
     const QVariant stored = settings.value(storedKey);
     if (stored.typeId() == QMetaType::QStringList)
         return stored.toStringList().join(u',');

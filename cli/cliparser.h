@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum ExitStatus { ExitSuccess = 0, ExitRefused = 1, ExitUsage = 2 };
+
+// Ends a run early: the status to exit with and the line to print on standard error.
+struct CliFailure {
+    int status = ExitUsage;
+    QString message;
+};
+
+enum class Command { Generate, ListEmoticons, ShowHelp, ShowVersion };
+enum class OutputForm { Result, Grid, Json };
+
+// What one run asks for. Whatever is left unset is taken from the store or standard input.
+struct CliRequest {
+    Command command = Command::Generate;
+    OutputForm output = OutputForm::Result;
+    std::optional<QString> text; // unset: read standard input
+    int presetSlot = 0;          // 1..3: show that preset instead of a text
+    std::optional<int> foreground;
+    std::optional<int> background;
+    std::optional<double> showLeftSpace;
+    std::optional<double> showTopSpace;
+    std::optional<double> spaceBetweenLine;
+};
+
+// The tool's options, and how its arguments become a request.
+class CliParser
+{
+public:
+    CliParser();
+
+    // The arguments start with the program name. Throws CliFailure on a usage error.
+    CliRequest parse(const QStringList &arguments);
+    QString helpText() const { return m_parser.helpText(); }
+
+private:
+    std::optional<double> layoutFlag(const QString &on, const QString &off) const;
+    OutputForm outputForm() const;
+    void readPreset(CliRequest &request) const;
+
+    QCommandLineParser m_parser;
+};

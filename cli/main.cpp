@@ -1,0 +1,45 @@
+#include "cliparser.h"
+#include "generation.h"
+#include "textio.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QString outputFor(const CliParser &parser, const CliRequest &request)
+{
+    switch (request.command) {
+    case Command::ShowHelp:
+        return parser.helpText();
+    case Command::ShowVersion:
+        return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
+               u'\n';
+    case Command::ListEmoticons:
+        return emoticonList();
+    case Command::Generate:
+        return formatOutput(generate(request), request.output);
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"mosaigram-cli"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
+
+    try {
+        CliParser parser;
+        const CliRequest request = parser.parse(argumentsFromArgv(argc, argv));
+        writeStandardOutput(outputFor(parser, request));
+        return ExitSuccess;
+    } catch (const CliFailure &failure) {
+        writeStandardError(failure.message + u'\n');
+        return failure.status;
+    }
+}

@@ -20,7 +20,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: build
-	@$(BUILD_DIR)/cli/mosaigram-cli "HI"
+	@$(BUILD_DIR)/app/mosaigram
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)

@@ -4,14 +4,16 @@
 
 #include <QList>
 
-namespace {
+namespace
+{
 
 const QList<QPixmap> &allPictures()
 {
     static const QList<QPixmap> pictures = [] {
         QList<QPixmap> loaded;
         for (int position = 1; position <= EmoticonCatalogue::Count; ++position)
-            loaded << QPixmap(QStringLiteral(":/emoticons/%1.png").arg(position, 2, 10, QChar(u'0')));
+            loaded << QPixmap(
+                QStringLiteral(":/emoticons/%1.png").arg(position, 2, 10, QChar(u'0')));
         return loaded;
     }();
     return pictures;

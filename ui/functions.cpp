@@ -6,7 +6,8 @@
 #include "settingskeys.h"
 #include "settingsstore.h"
 
-namespace {
+namespace
+{
 
 double storedNumber(const QString &key, const QString &defaultValue)
 {
@@ -37,8 +38,9 @@ bool Functions::TranslateText(const QString &text)
         m_grid.clear();
         if (m_translator(text, storedLayoutOptions(), m_grid))
             return true;
-        m_platform.showMessage(QStringLiteral("The text you entered is too long, please shorten it."),
-                               QStringLiteral("Error"), Platform::MessageIcon::Exclamation);
+        m_platform.showMessage(
+            QStringLiteral("The text you entered is too long, please shorten it."),
+            QStringLiteral("Error"), Platform::MessageIcon::Exclamation);
         return false;
     } catch (...) {
         m_platform.showMessage(QStringLiteral("An unknown error occured during translation."),

@@ -1,17 +1,180 @@
 #include "mainwindow.h"
 
+#include "colour.h"
+#include "emoticon.h"
+#include "emoticonpictures.h"
 #include "functions.h"
+#include "platform.h"
 #include "prevfrm.h"
+#include "result.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
+#include "translator.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVersionNumber>
+
+namespace
+{
+
+// The layout is drawn in twips; at 96 dots per inch 15 twips make one pixel.
+constexpr int TwipsPerPixel = 15;
+
+QRect fromTwips(int left, int top, int width, int height)
+{
+    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
+            height / TwipsPerPixel};
+}
+
+const QSize ClientSize(9135 / TwipsPerPixel, 6030 / TwipsPerPixel);
+const QString None = QStringLiteral("{none}");
+const QString Zero = QStringLiteral("0");
+
+// The program's version as major.minor.revision, each in plain decimal.
+QString programVersion()
+{
+    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(MOSAIGRAM_VERSION));
+    return QStringLiteral("%1.%2.%3")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion())
+        .arg(version.microVersion());
+}
+
+template <typename Widget>
+Widget *place(Widget *widget, const QString &objectName, const QRect &geometry)
+{
+    widget->setObjectName(objectName);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QGroupBox *makeFrame(QWidget *client, const QString &name, const QString &title,
+                     const QRect &geometry)
+{
+    return place(new QGroupBox(title, client), name, geometry);
+}
+
+QLabel *makeLabel(QWidget *frame, const QString &name, const QString &caption,
+                  const QRect &geometry)
+{
+    return place(new QLabel(caption, frame), name, geometry);
+}
+
+QPushButton *makeButton(QWidget *frame, const QString &name, const QString &caption,
+                        const QRect &geometry)
+{
+    auto *button = place(new QPushButton(caption, frame), name, geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A box that only shows a value: disabled, so neither focusable nor editable, yet drawn with
+// the enabled text colour so that it stays readable.
+QLineEdit *makeDisplayBox(QWidget *frame, const QString &name, const QString &text,
+                          Qt::Alignment alignment, const QRect &geometry)
+{
+    auto *box = place(new QLineEdit(text, frame), name, geometry);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setEnabled(false);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    box->setPalette(palette);
+    return box;
+}
+
+// A read-only text box whose text the user can still select and copy, with mouse and keyboard.
+QPlainTextEdit *makeReadOnlyText(QWidget *frame, const QString &name, const QString &text,
+                                 const QRect &geometry)
+{
+    auto *edit = place(new QPlainTextEdit(text, frame), name, geometry);
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->setTabChangesFocus(true);
+    return edit;
+}
+
+QComboBox *makePicker(QWidget *frame, const QString &name, const QRect &geometry)
+{
+    auto *picker = place(new QComboBox(frame), name, geometry);
+    picker->setEditable(false);
+    picker->setIconSize(QSize(EmoticonPictures::Size, EmoticonPictures::Size));
+    for (const Emoticon &entry : EmoticonCatalogue::entries())
+        picker->addItem(EmoticonPictures::icon(entry.picture), entry.name);
+    // The open list is wide enough for every name, whatever the closed box shows.
+    picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) +
+                                    picker->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                    2 * picker->view()->frameWidth());
+    return picker;
+}
+
+// A stored default pick, or the built-in one when the stored text names no position 1..20.
+int storedPick(const QString &key, const QString &defaultText, int builtInDefault)
+{
+    const int position = EmoticonCatalogue::positionFromText(
+        GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultText));
+    return position != 0 ? position : builtInDefault;
+}
+
+QString pickText(const QComboBox *picker)
+{
+    return QString::number(picker->currentIndex() + 1);
+}
+
+} // namespace
 
 Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_functions(functions), m_platform(platform)
 {
     m_functions.setMainWindow(this);
+
+    m_appVersion = programVersion();
+    m_appStage = QString();
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Mosaigram Generator v") + m_appVersion + m_appStage);
+    setWindowIcon(EmoticonPictures::windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    createMenus();
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(ClientSize);
+    // Frame captions sit on the frame's top line, so the controls placed below it have room.
+    client->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+    setCentralWidget(client);
+    createTextFrame(client);
+    createEmoticonFrame(client);
+    createResultFrame(client);
+    createStatisticsFrame(client);
+    setFocusOrder();
+    selectStoredDefaults();
+
+    // The window takes exactly the size of its menu bar and client area, and keeps it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    placeCentred();
+    m_transText->setFocus();
 }
 
 Main::~Main()
@@ -19,34 +182,265 @@ Main::~Main()
     m_functions.setMainWindow(nullptr);
 }
 
+void Main::createMenus()
+{
+    auto addMenu = [this](const QString &name, const QString &title) {
+        QMenu *menu = menuBar()->addMenu(title);
+        menu->setObjectName(name);
+        return menu;
+    };
+    auto addItem = [this](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+
+    QMenu *fileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    m_fileMenuQuit = addItem(fileMenu, QStringLiteral("FileMenu_Quit"), QStringLiteral("&Quit"));
+    QMenu *viewMenu = addMenu(QStringLiteral("ViewMenu"), QStringLiteral("&View"));
+    m_viewMenuPrev = addItem(viewMenu, QStringLiteral("ViewMenu_Prev"), QStringLiteral("&Preview"));
+    m_viewMenuPrev->setCheckable(true);
+    m_viewMenuOpt = addItem(viewMenu, QStringLiteral("ViewMenu_Opt"), QStringLiteral("&Options"));
+    QMenu *helpMenu = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
+    m_helpMenuAbt = addItem(helpMenu, QStringLiteral("HelpMenu_Abt"), QStringLiteral("&About"));
+
+    connect(m_fileMenuQuit, &QAction::triggered, this, &Main::FileMenu_Quit_Click);
+    connect(m_viewMenuPrev, &QAction::triggered, this, &Main::ViewMenu_Prev_Click);
+    connect(m_viewMenuOpt, &QAction::triggered, this, &Main::ViewMenu_Opt_Click);
+    connect(m_helpMenuAbt, &QAction::triggered, this, &Main::HelpMenu_Abt_Click);
+}
+
+void Main::createTextFrame(QWidget *client)
+{
+    QGroupBox *frame =
+        makeFrame(client, QStringLiteral("TextFrame"), QStringLiteral("Text to Translate"),
+                  fromTwips(120, 120, 4215, 2295));
+
+    m_transText = place(new LimitedTextEdit(MaxTextLength, frame), QStringLiteral("TransText"),
+                        fromTwips(120, 240, 3975, 1455));
+    m_transText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_transText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_transText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_transText->setTabChangesFocus(true);
+
+    m_clearBtn = makeButton(frame, QStringLiteral("ClearBtn"), QStringLiteral("Clear"),
+                            fromTwips(120, 1800, 735, 375));
+    m_clearBtn->setEnabled(false);
+    m_presetBtn = makeButton(frame, QStringLiteral("PresetBtn"), QStringLiteral("Load Preset"),
+                             fromTwips(960, 1800, 1095, 375));
+    m_goBtn = makeButton(frame, QStringLiteral("GoBtn"), QStringLiteral("Generate Mosaigram"),
+                         fromTwips(2160, 1800, 1935, 375));
+
+    connect(m_transText, &QPlainTextEdit::textChanged, this, &Main::TransText_Change);
+    connect(m_goBtn, &QPushButton::clicked, this, &Main::Generate);
+    connect(m_clearBtn, &QPushButton::clicked, this, &Main::Clear);
+    connect(m_presetBtn, &QPushButton::clicked, this, &Main::PresetBtn_Click);
+}
+
+void Main::createEmoticonFrame(QWidget *client)
+{
+    QGroupBox *frame = makeFrame(client, QStringLiteral("EmotiFrame"), QStringLiteral("Emoticons"),
+                                 fromTwips(120, 2520, 4215, 1215));
+    makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
+              fromTwips(135, 315, 1575, 255));
+    m_fgCombo = makePicker(frame, QStringLiteral("FGCombo"), fromTwips(1800, 240, 2295, 375));
+    makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Background Emoticon:"),
+              fromTwips(135, 780, 1635, 255));
+    m_bgCombo = makePicker(frame, QStringLiteral("BGCombo"), fromTwips(1800, 720, 2295, 375));
+}
+
+void Main::createResultFrame(QWidget *client)
+{
+    QGroupBox *frame = makeFrame(client, QStringLiteral("ResFrame"), QStringLiteral("Results"),
+                                 fromTwips(4440, 120, 4575, 3615));
+    // No word wrap: each grid row stays one line.
+    m_resText = makeReadOnlyText(frame, QStringLiteral("ResText"), QString(),
+                                 fromTwips(120, 240, 4335, 3255));
+    m_resText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_resText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_resText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void Main::createStatisticsFrame(QWidget *client)
+{
+    QGroupBox *frame = makeFrame(client, QStringLiteral("StatsFrame"), QStringLiteral("Statistics"),
+                                 fromTwips(120, 3840, 8895, 2055));
+
+    // The five counts: a label at the left, its box at twips 2280, one row every 360 twips.
+    struct CountRow {
+        const char16_t *label;
+        const char16_t *caption;
+        int labelWidth;
+        const char16_t *box;
+        QLineEdit *Main::*member;
+    };
+    const CountRow rows[] = {
+        {u"TxtLengthLabel", u"Text length:", 855, u"TxtLengthBox", &Main::m_txtLengthBox},
+        {u"ResLengthLabel", u"Results length:", 1095, u"ResLengthBox", &Main::m_resLengthBox},
+        {u"TtlEmotiUsedLabel", u"Total Emoticons used:", 1695, u"TtlEmotiUsedBox",
+         &Main::m_ttlEmotiUsedBox},
+        {u"EmotiBGUsedLabel", u"Background Emoticons used:", 2175, u"EmotiBGUsedBox",
+         &Main::m_emotiBGUsedBox},
+        {u"EmotiFGUsedLabel", u"Foreground Emoticons used:", 2055, u"EmotiFGUsedBox",
+         &Main::m_emotiFGUsedBox},
+    };
+    int top = 240;
+    for (const CountRow &row : rows) {
+        makeLabel(frame, QString::fromUtf16(row.label), QString::fromUtf16(row.caption),
+                  fromTwips(120, top, row.labelWidth, 255));
+        this->*row.member = makeDisplayBox(frame, QString::fromUtf16(row.box), Zero,
+                                           Qt::AlignHCenter, fromTwips(2280, top, 975, 285));
+        top += 360;
+    }
+
+    makeLabel(frame, QStringLiteral("UnRecogLabel"), QStringLiteral("Un-recognised characters:"),
+              fromTwips(3480, 240, 1935, 255));
+    m_unRecogBox = makeDisplayBox(frame, QStringLiteral("UnRecogBox"), None, Qt::AlignLeft,
+                                  fromTwips(5400, 240, 3375, 285));
+    makeLabel(frame, QStringLiteral("InfoLabel"), QStringLiteral("Information:"),
+              fromTwips(3480, 600, 855, 255));
+    m_infoBox =
+        makeReadOnlyText(frame, QStringLiteral("InfoBox"), None, fromTwips(3480, 840, 5295, 1095));
+    m_infoBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_infoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void Main::setFocusOrder()
+{
+    const QList<QWidget *> order = {m_resText, m_transText, m_goBtn,     m_fgCombo,
+                                    m_bgCombo, m_infoBox,   m_presetBtn, m_clearBtn};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void Main::selectStoredDefaults()
+{
+    using namespace SettingsKeys;
+    m_bgCombo->setCurrentIndex(
+        storedPick(DefBGEmoti, DefaultBGEmoti, EmoticonCatalogue::DefaultBackground) - 1);
+    m_fgCombo->setCurrentIndex(
+        storedPick(DefFGEmoti, DefaultFGEmoti, EmoticonCatalogue::DefaultForeground) - 1);
+}
+
+void Main::placeCentred()
+{
+    const QRect screenArea = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea));
+}
+
+void Main::Generate()
+{
+    const QString text = m_transText->crLfText();
+    if (text.isEmpty()) {
+        m_platform.showMessage(
+            QStringLiteral("Please enter something to translate, with a maximum of 50 characters."),
+            QStringLiteral("Text to translate is not present"), Platform::MessageIcon::Information);
+        return;
+    }
+    // Recorded before translating, so even a refused text leaves the picks it was tried with.
+    const QString background = pickText(m_bgCombo);
+    const QString foreground = pickText(m_fgCombo);
+    m_currentBG = background;
+    m_currentFG = foreground;
+    if (m_functions.TranslateText(text))
+        CalculateIt(background, foreground);
+}
+
 void Main::CalculateIt(const QString &CThisBG, const QString &CThisFG)
 {
     m_currentBG = CThisBG;
     m_currentFG = CThisFG;
+    const MessageGrid &grid = m_functions.grid();
+    const ResultSummary result = ComputeResult(grid.GridText, grid.Unrecognised, CThisBG, CThisFG);
+
+    m_resText->setPlainText(result.ResultText);
+    m_resLengthBox->setText(QString::number(result.ResultLength));
+    setBoxColour(m_resLengthBox, colourFromValue(verdictColour(result.Verdict)));
+    m_ttlEmotiUsedBox->setText(QString::number(result.TotalUsed));
+    m_emotiFGUsedBox->setText(QString::number(result.ForegroundUsed));
+    m_emotiBGUsedBox->setText(QString::number(result.BackgroundUsed));
+    m_unRecogBox->setText(result.UnrecognisedText);
+    m_unRecogBox->setCursorPosition(0);
+    m_infoBox->setPlainText(result.AdviceText);
+
+    updateOpenPreview();
+}
+
+void Main::TransText_Change()
+{
+    const int length = m_transText->length();
+    m_txtLengthBox->setText(QString::number(length));
+    m_clearBtn->setEnabled(length > 0);
+    if (length > 8)
+        setBoxColour(m_txtLengthBox, QColor(255, 0, 0));
+    else if (length >= 6)
+        setBoxColour(m_txtLengthBox, QColor(255, 255, 0));
+    else if (length >= 1)
+        setBoxColour(m_txtLengthBox, QColor(0, 255, 0));
+    else
+        setNormalBoxColour(m_txtLengthBox);
+}
+
+void Main::Clear()
+{
+    m_goBtn->setEnabled(true);
+    m_transText->setEnabled(true);
+    m_clearBtn->setEnabled(false);
+
+    m_transText->clear();
+    m_resText->clear();
+
+    m_txtLengthBox->setText(Zero);
+    setNormalBoxColour(m_txtLengthBox);
+    m_resLengthBox->setText(Zero);
+    setNormalBoxColour(m_resLengthBox);
+
+    m_ttlEmotiUsedBox->setText(Zero);
+    m_emotiBGUsedBox->setText(Zero);
+    m_emotiFGUsedBox->setText(Zero);
+    m_unRecogBox->setText(None);
+    m_infoBox->setPlainText(None);
+
+    m_functions.grid().clear();
+    clearOpenPreview();
+}
+
+void Main::FileMenu_Quit_Click()
+{
+    m_platform.exitNow(EXIT_SUCCESS);
+}
+
+void Main::setBoxColour(QLineEdit *box, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+void Main::setNormalBoxColour(QLineEdit *box)
+{
+    setBoxColour(box, QApplication::palette(box).color(QPalette::Active, QPalette::Base));
 }
 
 void Main::showAndFocus()
 {
     show();
+    raise();
     activateWindow();
 }
 
 void Main::closeEvent(QCloseEvent *event)
 {
+    closeOpenPreview();
     event->accept();
 }
-
-void Main::Generate() {}
-
-void Main::Clear() {}
-
-void Main::FileMenu_Quit_Click() {}
 
 // ---- The secondary windows ----
 
 bool Main::previewChecked() const
 {
-    return false;
+    return m_viewMenuPrev->isChecked();
 }
 
 void Main::RePreview() {}
@@ -58,3 +452,9 @@ void Main::PresetBtn_Click() {}
 void Main::ViewMenu_Opt_Click() {}
 
 void Main::HelpMenu_Abt_Click() {}
+
+void Main::updateOpenPreview() {}
+
+void Main::clearOpenPreview() {}
+
+void Main::closeOpenPreview() {}

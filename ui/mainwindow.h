@@ -1,5 +1,6 @@
 #pragma once
 
+#include "limitedtextedit.h"
 #include "prevfrm.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 class Functions;
 class Platform;
 class QAction;
+class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -57,13 +59,31 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void createMenus();
+    void createTextFrame(QWidget *client);
+    void createEmoticonFrame(QWidget *client);
+    void createResultFrame(QWidget *client);
+    void createStatisticsFrame(QWidget *client);
+    void setFocusOrder();
+    void selectStoredDefaults();
+    void placeCentred();
+
     void Generate();
     void Clear();
+    void TransText_Change();
+    void FileMenu_Quit_Click();
+    // Shows a display box's background: a verdict or length colour, or the normal one.
+    void setBoxColour(QLineEdit *box, const QColor &colour);
+    void setNormalBoxColour(QLineEdit *box);
+
+    // The secondary windows.
     void ViewMenu_Prev_Click();
     void PresetBtn_Click();
     void ViewMenu_Opt_Click();
     void HelpMenu_Abt_Click();
-    void FileMenu_Quit_Click();
+    void updateOpenPreview();
+    void clearOpenPreview();
+    void closeOpenPreview();
 
     Functions &m_functions;
     Platform &m_platform;
@@ -73,8 +93,22 @@ private:
     QString m_currentFG;
     QPointer<PrevFrm> m_preview;
 
-    QPlainTextEdit *m_transText = nullptr;
+    LimitedTextEdit *m_transText = nullptr;
     QPushButton *m_goBtn = nullptr;
+    QPushButton *m_presetBtn = nullptr;
     QPushButton *m_clearBtn = nullptr;
+    QComboBox *m_fgCombo = nullptr;
+    QComboBox *m_bgCombo = nullptr;
+    QPlainTextEdit *m_resText = nullptr;
+    QLineEdit *m_txtLengthBox = nullptr;
+    QLineEdit *m_resLengthBox = nullptr;
+    QLineEdit *m_ttlEmotiUsedBox = nullptr;
+    QLineEdit *m_emotiBGUsedBox = nullptr;
+    QLineEdit *m_emotiFGUsedBox = nullptr;
+    QLineEdit *m_unRecogBox = nullptr;
+    QPlainTextEdit *m_infoBox = nullptr;
+    QAction *m_fileMenuQuit = nullptr;
     QAction *m_viewMenuPrev = nullptr;
+    QAction *m_viewMenuOpt = nullptr;
+    QAction *m_helpMenuAbt = nullptr;
 };

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 QMessageBox::Icon boxIcon(Platform::MessageIcon icon)
 {

@@ -5,7 +5,9 @@
 #include "mainwindow.h"
 #include "prevfrm.h"
 #include "programfont.h"
+#include "translator.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -68,6 +70,32 @@ void BM_DrawPreview_FullWindowPainted(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DrawPreview_FullWindowPainted)->Unit(benchmark::kMicrosecond);
+
+// The result step for the widest text there is (50 W's, 299 columns), with the preview closed
+// and open: the difference is what fitting the bars and redrawing add to every Generate.
+void BM_CalculateIt_WidestText(benchmark::State &state)
+{
+    FakePlatform platform;
+    Functions functions{platform};
+    Main main{functions, platform};
+    main.show();
+    const bool previewOpen = state.range(0) != 0;
+    if (previewOpen)
+        main.findChild<QAction *>(QStringLiteral("ViewMenu_Prev"))->trigger();
+    if (previewOpen && main.previewWindow() == nullptr)
+        state.SkipWithError("the preview did not open");
+    if (!functions.TranslateText(QString(MaxTextLength, u'W')))
+        state.SkipWithError("the widest text was refused");
+    QApplication::processEvents();
+    bool swapped = false;
+    for (auto _ : state) {
+        main.CalculateIt(swapped ? QStringLiteral("6") : QStringLiteral("1"),
+                         swapped ? QStringLiteral("1") : QStringLiteral("6"));
+        swapped = !swapped;
+    }
+    state.SetLabel(previewOpen ? "preview open" : "preview closed");
+}
+BENCHMARK(BM_CalculateIt_WidestText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

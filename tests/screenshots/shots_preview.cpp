@@ -5,39 +5,29 @@
 #include "mainwindow.h"
 #include "prevfrm.h"
 
-#include <QScrollBar>
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace
 {
 
-// The preview over a main window whose grid holds the translation of a text.
+// The program with the preview opened from the View menu, after Generate of a text.
 struct PreviewScene {
     FakePlatform platform;
     Functions functions{platform};
     Main main{functions, platform};
-    PrevFrm *preview = new PrevFrm(main);
+    PrevFrm *preview = nullptr;
 
     explicit PreviewScene(const QString &text)
     {
-        if (!text.isEmpty() && functions.TranslateText(text))
-            main.CalculateIt(QStringLiteral("1"), QStringLiteral("6"));
-        preview->show();
-        preview->UpdateScrolls();
-        redraw();
-    }
-
-    void scrollTo(int column, int row)
-    {
-        preview->HScroll().setValue(column);
-        preview->VScroll().setValue(row);
-        redraw();
-    }
-
-    void redraw()
-    {
-        DrawPreview(
-            *preview, functions.grid().GridText, static_cast<qint16>(preview->HScroll().value()),
-            static_cast<qint16>(preview->VScroll().value()), main.CurrentBG(), main.CurrentFG());
+        main.show();
+        main.findChild<QAction *>(QStringLiteral("ViewMenu_Prev"))->trigger();
+        preview = main.previewWindow();
+        if (!text.isEmpty()) {
+            main.TransText()->setPlainText(text);
+            main.GoBtn()->click();
+        }
     }
 };
 
@@ -47,13 +37,13 @@ const bool registered = registerScene("preview", [](ShotContext &shots) {
         shots.save(*scene.preview, QStringLiteral("preview-empty"));
     }
     {
-        PreviewScene scene(QStringLiteral("HEY\r\nYOU"));
+        PreviewScene scene(QStringLiteral("HEY\nYOU"));
         shots.save(*scene.preview, QStringLiteral("preview-two-lines"));
     }
     {
         PreviewScene scene(QStringLiteral("MOSAIGRAM GENERATOR"));
-        scene.preview->ChangeColour(0xF0D0A0); // light blue: 160, 208, 240 as red, green, blue
-        scene.scrollTo(scene.preview->HScroll().maximum() / 2, 0);
+        scene.preview->ChangeColour(0xF0D0A0); // light blue: red 160, green 208, blue 240
+        scene.preview->HScroll().setValue(scene.preview->HScroll().maximum() / 2);
         shots.save(*scene.preview, QStringLiteral("preview-scrolled-wide"));
     }
 });

@@ -1,8 +1,11 @@
 #include "emoticon.h"
 #include "presetaboutsupport.h"
 #include "presetfrm.h"
+#include "presets.h"
+#include "previewtestsupport.h"
 #include "uitestsupport.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -265,6 +268,30 @@ private slots:
                  fg + fg + fg);
         QVERIFY(
             !mainControl<QPlainTextEdit>("ResText")->toPlainText().contains(QStringLiteral("(L)")));
+    }
+
+    // An open preview stays on screen while the presets window stands in for the main window,
+    // and a Load redraws it with the preset's picture on the preset's emoticons.
+    void loadRedrawsAnOpenPreview()
+    {
+        typeAndGenerate(QStringLiteral("HI"));
+        program->find<QAction>(QStringLiteral("ViewMenu_Prev"))->trigger();
+        PrevFrm *preview = program->main->previewWindow();
+        QVERIFY(preview);
+
+        QPointer<PresetFrm> presets = openPresets();
+        QVERIFY(presets);
+        QVERIFY(preview->isVisible());
+        presetList(presets)->setCurrentItem(presetList(presets)->topLevelItem(1));
+        QTest::mouseClick(button(presets, QStringLiteral("LoadBtn")), Qt::LeftButton);
+        QTRY_VERIFY(!presets);
+
+        const Preset &lol = PresetTable::slot(2);
+        QStringList rows = lol.PresetRows.split(QStringLiteral("\r\n"));
+        for (QString &row : rows)
+            row.replace(u'0', u'B').replace(u'1', u'F');
+        QVERIFY(preview->isVisible());
+        QCOMPARE(shownCells(*preview, lol.PresetBG, lol.PresetFG), expectedCells(rows));
     }
 };
 

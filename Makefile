@@ -27,6 +27,7 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/mosaigram-bench
+	@$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
 
 screenshots: build
 	@rm -rf $(BUILD_DIR)/screenshots $(BUILD_DIR)/screenshot-config

@@ -1,5 +1,299 @@
 #include "aboutfrm.h"
 
+#include "emoticonpictures.h"
+#include "glyphtable.h"
 #include "mainwindow.h"
+#include "platform.h"
 
-AboutFrm::AboutFrm(Main &main) : QDialog(&main) {}
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+
+namespace
+{
+
+constexpr QSize ClientSize(400, 352);
+constexpr QSize LogoSize(400, 100);
+
+const QString VersionPrefix = QStringLiteral("Mosaigram Generator Program Version ");
+
+// A caption as a window label shows it: "&&" stands for one ampersand.
+QString shownCaption(const QString &caption)
+{
+    return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QString thanksText()
+{
+    return QStringList{
+        QStringLiteral("+ Beta Manager :"),
+        QStringLiteral("The Parlourbay Quality Team"),
+        QString(),
+        QStringLiteral("+ Beta Testers :"),
+        QStringLiteral("The Parlourbay Forum Members"),
+        QStringLiteral("The Forum Moderators"),
+        QStringLiteral("The Web-site Team"),
+        QStringLiteral("The Art Team (emoticon checks)"),
+        QStringLiteral("The Messenger Chat Regulars"),
+    }
+        .join(u'\n');
+}
+
+// ---- The logo banner ----
+
+void paintBackground(QPainter &painter, const QRect &area)
+{
+    QLinearGradient gradient(area.topLeft(), area.bottomRight());
+    gradient.setColorAt(0.0, QColor(0x08, 0x14, 0x33));
+    gradient.setColorAt(0.55, QColor(0x10, 0x2a, 0x66));
+    gradient.setColorAt(1.0, QColor(0x1f, 0x45, 0x9c));
+    painter.fillRect(area, gradient);
+
+    // A faint mosaic of tiles, brighter towards the right, like cells of a Mosaigram.
+    constexpr int Tile = 10;
+    for (int y = 0; y < area.height(); y += Tile) {
+        for (int x = 0; x < area.width(); x += Tile) {
+            const int pattern = (x * 7 + y * 13 + (x / Tile) * (y / Tile)) % 5;
+            const int alpha = 4 + pattern * 2 + x * 10 / area.width();
+            painter.fillRect(x + 1, y + 1, Tile - 2, Tile - 2, QColor(255, 255, 255, alpha));
+        }
+    }
+}
+
+// The letter "M" from the program's own block font, drawn in heart emoticons.
+void paintMosaicLetter(QPainter &painter, const QPoint &topLeft, int cell)
+{
+    constexpr char32_t Letter = U'M';
+    constexpr int Heart = 15;
+    const QPixmap heart = EmoticonPictures::picture(Heart).scaled(
+        cell - 1, cell - 1, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    for (int row = 0; row < GlyphTable::Rows; ++row) {
+        const QString cells = GlyphTable::row(Letter, row);
+        for (int column = 0; column < cells.size(); ++column) {
+            const QPoint at = topLeft + QPoint(column * cell, row * cell);
+            if (cells.at(column) == u'1')
+                painter.drawPixmap(at, heart);
+            else
+                painter.fillRect(QRect(at, QSize(cell - 1, cell - 1)), QColor(255, 255, 255, 28));
+        }
+    }
+}
+
+QFont nameFont(int pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// White bold lettering with a soft shadow, its baseline at the given point.
+void paintName(QPainter &painter, const QString &text, const QFont &font, const QPoint &baseline)
+{
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 0, 130));
+    painter.drawText(baseline + QPoint(2, 2), text);
+    painter.setPen(Qt::white);
+    painter.drawText(baseline, text);
+}
+
+// "Mosaigram" as large as fits the width, "Generator" below it spaced out to the same width.
+void paintProgramName(QPainter &painter, const QRect &area)
+{
+    const QString first = QStringLiteral("Mosaigram");
+    const QString second = QStringLiteral("Generator");
+    int pixelSize = 46;
+    while (pixelSize > 10 &&
+           QFontMetrics(nameFont(pixelSize)).horizontalAdvance(first) > area.width())
+        --pixelSize;
+    const QFont large = nameFont(pixelSize);
+    const int nameWidth = QFontMetrics(large).horizontalAdvance(first);
+
+    QFont small = nameFont(pixelSize * 4 / 5);
+    const int plainWidth = QFontMetrics(small).horizontalAdvance(second);
+    small.setLetterSpacing(QFont::AbsoluteSpacing,
+                           qreal(nameWidth - plainWidth) / qreal(second.size() - 1));
+
+    const QFontMetrics largeMetrics(large);
+    const QFontMetrics smallMetrics(small);
+    const int gap = 3;
+    const int height = largeMetrics.ascent() + gap + smallMetrics.ascent();
+    const int top = area.top() + (area.height() - height) / 2;
+    paintName(painter, first, large, QPoint(area.left(), top + largeMetrics.ascent()));
+    paintName(painter, second, small, QPoint(area.left(), top + height));
+}
+
+} // namespace
+
+QPixmap AboutFrm::LogoBanner()
+{
+    QPixmap banner(LogoSize);
+    QPainter painter(&banner);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintBackground(painter, banner.rect());
+
+    constexpr int Cell = 14;
+    const int letterSize = GlyphTable::Rows * Cell;
+    const int margin = (LogoSize.height() - letterSize) / 2;
+    paintMosaicLetter(painter, QPoint(margin, margin), Cell);
+
+    const int textLeft = margin * 2 + GlyphTable::width(U'M') * Cell;
+    paintProgramName(painter,
+                     QRect(textLeft, 0, LogoSize.width() - textLeft - margin, LogoSize.height()));
+    return banner;
+}
+
+AboutFrm::AboutFrm(Main &main) : QWidget(&main, Qt::Dialog), m_main(main)
+{
+    setObjectName(QStringLiteral("AboutFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(ClientSize);
+    buildLabels();
+    buildThanksBox();
+    buildButtons();
+}
+
+void AboutFrm::buildLabels()
+{
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("LogoPic"));
+    logo->setGeometry(0, 0, ClientSize.width(), 103);
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    logo->setPixmap(LogoBanner());
+
+    const auto label = [this](const QString &name, const QString &caption, const QRect &place,
+                              bool bold, Qt::Alignment alignment) {
+        auto *created = new QLabel(shownCaption(caption), this);
+        created->setObjectName(name);
+        created->setGeometry(place);
+        created->setAlignment(alignment | Qt::AlignTop);
+        if (bold) {
+            QFont font = created->font();
+            font.setBold(true);
+            created->setFont(font);
+        }
+        return created;
+    };
+    constexpr Qt::Alignment Centred = Qt::AlignHCenter;
+    constexpr Qt::Alignment Left = Qt::AlignLeft;
+
+    m_descLabel = label(QStringLiteral("DescLabel"), VersionPrefix + QStringLiteral("-.-.--"),
+                        QRect(0, 105, 401, 17), true, Centred);
+    label(QStringLiteral("Label1"), QStringLiteral("Created for the Parlourbay web-site."),
+          QRect(8, 120, 385, 17), true, Centred);
+    label(QStringLiteral("CreateLabel"), QStringLiteral("Authors : Design Team && Code Team"),
+          QRect(24, 144, 241, 17), false, Centred);
+    label(QStringLiteral("ProgramLabel"),
+          QStringLiteral("Program designed and created by : Parlourbay"), QRect(24, 168, 241, 17),
+          false, Centred);
+    label(QStringLiteral("PresetsLabel"), QStringLiteral("Presets designed by : The Art Team"),
+          QRect(24, 192, 241, 17), false, Centred);
+    label(QStringLiteral("PatternsLabel"),
+          QStringLiteral("Letter patterns designed by : The Font Team"), QRect(24, 216, 241, 25),
+          false, Centred);
+    label(QStringLiteral("ThanksLabel"),
+          QStringLiteral("Special thanks to these people for their help:"), QRect(8, 256, 273, 17),
+          false, Left);
+}
+
+void AboutFrm::buildThanksBox()
+{
+    auto *thanks = new QPlainTextEdit(this);
+    thanks->setObjectName(QStringLiteral("ThanksBox"));
+    thanks->setGeometry(8, 272, 273, 73);
+    thanks->setReadOnly(true);
+    thanks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    thanks->setPlainText(thanksText());
+    QPalette palette = thanks->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    thanks->setPalette(palette);
+}
+
+QPushButton *AboutFrm::makeLinkButton(const QString &name, const QString &caption, int top,
+                                      const QString &page, const QString &fallbackTitle)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(288, top, 105, 25);
+    button->setAutoDefault(true);
+    connect(button, &QPushButton::clicked, this,
+            [this, page, fallbackTitle] { OpenPage(page, fallbackTitle); });
+    return button;
+}
+
+void AboutFrm::buildButtons()
+{
+    m_okBtn = new QPushButton(QStringLiteral("OK"), this);
+    m_okBtn->setObjectName(QStringLiteral("OKBtn"));
+    m_okBtn->setGeometry(288, 320, 105, 25);
+    m_okBtn->setAutoDefault(true); // Enter presses the focused button; there is no default
+    connect(m_okBtn, &QPushButton::clicked, this, &QWidget::close);
+
+    // Nothing checks for updates: the button stays greyed.
+    auto *update = new QPushButton(QStringLiteral("Check for Update..."), this);
+    update->setObjectName(QStringLiteral("UpdateBtn"));
+    update->setGeometry(288, 160, 105, 25);
+    update->setEnabled(false);
+
+    QPushButton *online = makeLinkButton(
+        QStringLiteral("OnlineBtn"), QStringLiteral("Online Version..."), 192,
+        QStringLiteral("mosaigram.html"), QStringLiteral("Mosaigram Online Generator"));
+    // The FAQ page is not published yet, so its button stays greyed.
+    QPushButton *faq = makeLinkButton(QStringLiteral("FAQBtn"), QStringLiteral("FAQs..."), 224,
+                                      QStringLiteral("mosaigram/faq.html"), QStringLiteral("FAQ"));
+    faq->setEnabled(false);
+    QPushButton *forum =
+        makeLinkButton(QStringLiteral("ForumBtn"), QStringLiteral("Forums"), 256,
+                       QStringLiteral("forums/"), QStringLiteral("Parlourbay Forums"));
+    QPushButton *web = makeLinkButton(QStringLiteral("WebBtn"), QStringLiteral("Visit Web-site..."),
+                                      288, QString(), QStringLiteral("Parlourbay Web-site"));
+
+    auto *thanks = findChild<QPlainTextEdit *>(QStringLiteral("ThanksBox"));
+    setTabOrder(m_okBtn, update);
+    setTabOrder(update, online);
+    setTabOrder(online, faq);
+    setTabOrder(faq, forum);
+    setTabOrder(forum, web);
+    setTabOrder(web, thanks);
+}
+
+void AboutFrm::Open()
+{
+    m_descLabel->setText(VersionPrefix + m_main.AppVersion());
+    // Centred on the main window, which it stands in for while open.
+    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), m_main.geometry()));
+    m_main.hide();
+    show();
+    activateWindow();
+    m_okBtn->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void AboutFrm::OpenPage(const QString &page, const QString &fallbackTitle)
+{
+    const QString address = SiteAddress + page;
+    if (m_main.platform().openUrl(address))
+        return;
+    m_main.platform().showMessage(
+        QStringLiteral("Internet Explorer was not found in its default location on your "
+                       "computer system.\r\nThe web-site url is:\r\n\r\n") +
+            address,
+        fallbackTitle, Platform::MessageIcon::Information);
+}
+
+void AboutFrm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    hide();
+    m_main.showAndFocus();
+}

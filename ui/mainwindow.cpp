@@ -1,11 +1,13 @@
 #include "mainwindow.h"
 
+#include "aboutfrm.h"
 #include "colour.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
 #include "functions.h"
 #include "optionsfrm.h"
 #include "platform.h"
+#include "presetfrm.h"
 #include "prevfrm.h"
 #include "result.h"
 #include "settingskeys.h"
@@ -444,11 +446,41 @@ bool Main::previewChecked() const
     return m_viewMenuPrev->isChecked();
 }
 
-void Main::RePreview() {}
+void Main::RePreview()
+{
+    if (m_preview == nullptr)
+        return;
+    const auto column = static_cast<qint16>(m_preview->HScroll().value());
+    const auto row = static_cast<qint16>(m_preview->VScroll().value());
+    DrawPreview(*m_preview, m_functions.grid().GridText, column, row, m_currentBG, m_currentFG);
+}
 
-void Main::ViewMenu_Prev_Click() {}
+// The item has already toggled its own check mark when this runs, so whether the window is
+// open decides, and the check mark is set to match.
+void Main::ViewMenu_Prev_Click()
+{
+    if (m_preview != nullptr) {
+        m_viewMenuPrev->setChecked(false);
+        closeOpenPreview();
+        return;
+    }
+    m_viewMenuPrev->setChecked(true);
+    m_preview = new PrevFrm(*this);
+    // However the window closes, it has emptied its cells by now; the check mark goes with it.
+    connect(m_preview, &QDialog::finished, this, [this] {
+        m_viewMenuPrev->setChecked(false);
+        m_preview = nullptr;
+    });
+    m_preview->show();
+    updateOpenPreview();
+}
 
-void Main::PresetBtn_Click() {}
+void Main::PresetBtn_Click()
+{
+    // Built anew at each opening; it deletes itself when it closes and then shows this window.
+    auto *presets = new PresetFrm(*this);
+    presets->Open();
+}
 
 void Main::ViewMenu_Opt_Click()
 {
@@ -456,10 +488,32 @@ void Main::ViewMenu_Opt_Click()
     OptionsFrm::openOver(*this);
 }
 
-void Main::HelpMenu_Abt_Click() {}
+void Main::HelpMenu_Abt_Click()
+{
+    // Built anew at each opening; it deletes itself when it closes and then shows this window.
+    auto *about = new AboutFrm(*this);
+    about->Open();
+}
 
-void Main::updateOpenPreview() {}
+// CalculateIt's last step: fit the bars to the new grid (each reset redraws at once), then
+// draw at their positions, 0 and 0.
+void Main::updateOpenPreview()
+{
+    if (!previewChecked() || m_preview == nullptr)
+        return;
+    m_preview->UpdateScrolls();
+    RePreview();
+}
 
-void Main::clearOpenPreview() {}
+// Clear's last step: the window stays open, its bars keep their ranges and positions.
+void Main::clearOpenPreview()
+{
+    if (previewChecked() && m_preview != nullptr)
+        ClearPreview(*m_preview);
+}
 
-void Main::closeOpenPreview() {}
+void Main::closeOpenPreview()
+{
+    if (m_preview != nullptr)
+        m_preview->close();
+}

@@ -1,5 +1,263 @@
 #include "prevfrm.h"
 
+#include "colour.h"
+#include "emoticon.h"
+#include "emoticonpictures.h"
+#include "functions.h"
 #include "mainwindow.h"
+#include "numbertext.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 
-PrevFrm::PrevFrm(Main &main) : QDialog(&main) {}
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStringView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+constexpr qint32 White = 16777215;
+
+// Geometry in pixels (15 twips each). Frame children are placed relative to the frame.
+constexpr QSize ClientSize(513, 305);
+constexpr QRect FrameRect(8, 8, 497, 257);
+constexpr QRect ShapeRect(8, 16, 457, 209);
+constexpr QRect HScrollRect(16, 232, 441, 17);
+constexpr QRect VScrollRect(472, 24, 17, 193);
+constexpr QRect CloseBtnRect(8, 272, 497, 25);
+constexpr QPoint FirstCell(19, 24);
+constexpr int ColumnPitch = 19;
+constexpr int RowPitch = 24;
+// The cells are as wide as the pictures, so no picture loses its rightmost pixel column; the
+// columns then touch, as the pictures do in a chat window.
+constexpr QSize CellSize(EmoticonPictures::Size, EmoticonPictures::Size);
+
+bool isColour(double value)
+{
+    return value >= 0 && value <= White; // false for NaN as well
+}
+
+// Moves a bar to 0 (redrawing if that is a change) and fits its range; a grid that fits the
+// window leaves the bar disabled at 0.
+void fitScroll(QScrollBar &bar, qint32 maximum)
+{
+    bar.setValue(0);
+    bar.setRange(0, std::max(0, maximum));
+    bar.setEnabled(maximum > 0);
+}
+
+QScrollBar *makeScroll(Qt::Orientation orientation, const QRect &geometry, const QString &name,
+                       QWidget *parent)
+{
+    auto *bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(0, 0);
+    bar->setSingleStep(1);
+    bar->setPageStep(1); // a click on the track moves one step as well
+    bar->setEnabled(false);
+    return bar;
+}
+
+} // namespace
+
+PreviewCell::PreviewCell(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PreviewCell::setPicture(int position)
+{
+    const int picture = EmoticonCatalogue::isValidPosition(position) ? position : 0;
+    if (picture == m_picture)
+        return;
+    m_picture = picture;
+    update();
+}
+
+void PreviewCell::setBackground(const QColor &colour)
+{
+    if (colour == m_background)
+        return;
+    m_background = colour;
+    update();
+}
+
+void PreviewCell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    if (m_picture != 0)
+        painter.drawPixmap(0, 0, EmoticonPictures::picture(m_picture));
+}
+
+PreviewShape::PreviewShape(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PreviewShape::setFillColour(const QColor &colour)
+{
+    m_fill = colour;
+    update();
+}
+
+void PreviewShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.setBrush(m_fill);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+PrevFrm::PrevFrm(Main &main) : QDialog(&main), m_main(main)
+{
+    setObjectName(QStringLiteral("PrevFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Mosaigram Preview"));
+    setWindowIcon(EmoticonPictures::windowIcon());
+    setFixedSize(ClientSize);
+
+    m_prevFrame = new QGroupBox(QStringLiteral("Preview"), this);
+    m_prevFrame->setObjectName(QStringLiteral("PrevFrame"));
+    m_prevFrame->setGeometry(FrameRect);
+
+    m_bgShape = new PreviewShape(m_prevFrame);
+    m_bgShape->setObjectName(QStringLiteral("BGShape"));
+    m_bgShape->setGeometry(ShapeRect);
+
+    for (int n = 0; n < CellCount; ++n) {
+        auto *cell = new PreviewCell(m_prevFrame);
+        cell->setObjectName(QStringLiteral("PrevPic%1").arg(n));
+        const int row = n / Columns;
+        const int column = n % Columns;
+        cell->setGeometry(
+            QRect(FirstCell + QPoint(ColumnPitch * column, RowPitch * row), CellSize));
+        m_prevPic[static_cast<size_t>(n)] = cell;
+    }
+
+    m_hScroll = makeScroll(Qt::Horizontal, HScrollRect, QStringLiteral("HScroll"), m_prevFrame);
+    m_vScroll = makeScroll(Qt::Vertical, VScrollRect, QStringLiteral("VScroll"), m_prevFrame);
+    // Every change of position, by the user or by UpdateScrolls, redraws at once.
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this] { m_main.RePreview(); });
+    connect(m_vScroll, &QScrollBar::valueChanged, this, [this] { m_main.RePreview(); });
+
+    m_closeBtn = new QPushButton(QStringLiteral("Close"), this);
+    m_closeBtn->setObjectName(QStringLiteral("CloseBtn"));
+    m_closeBtn->setGeometry(CloseBtnRect);
+    connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);
+
+    ChangeColour(storedPreviewColour());
+    placeBeside(main);
+}
+
+QScrollBar &PrevFrm::HScroll() const
+{
+    return *m_hScroll;
+}
+
+QScrollBar &PrevFrm::VScroll() const
+{
+    return *m_vScroll;
+}
+
+void PrevFrm::UpdateScrolls()
+{
+    const MessageGrid &grid = m_main.functions().grid();
+    fitScroll(*m_vScroll, grid.GridHeight - Rows);
+    fitScroll(*m_hScroll, grid.GridWidth - Columns);
+}
+
+void PrevFrm::ChangeColour(qint32 NewColour)
+{
+    const QColor colour = colourFromValue(isColour(NewColour) ? NewColour : White);
+    m_bgShape->setFillColour(colour);
+    for (PreviewCell *cell : m_prevPic)
+        cell->setBackground(colour);
+}
+
+void PrevFrm::done(int result)
+{
+    ClearPreview(*this);
+    QDialog::done(result);
+}
+
+// To the right of the main window when the screen has room there, otherwise over its right
+// edge; always inside the screen.
+void PrevFrm::placeBeside(const QWidget &main)
+{
+    const QScreen *screen = main.screen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect mainFrame = main.frameGeometry();
+    QPoint topLeft(mainFrame.right() + 1 + 8, mainFrame.top());
+    topLeft.setX(
+        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - width())));
+    topLeft.setY(
+        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
+    move(topLeft);
+}
+
+qint32 storedPreviewColour()
+{
+    const QString stored =
+        GetSetting(SettingsKeys::Application, SettingsKeys::Section, SettingsKeys::PrevBGColourRead,
+                   SettingsKeys::DefaultPrevBGColour);
+    const double colour = std::round(numberFromText(stored));
+    return isColour(colour) ? static_cast<qint32>(colour) : White;
+}
+
+void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset, qint16 rowOffset,
+                 const QString &backgroundPick, const QString &foregroundPick)
+{
+    const int background = EmoticonCatalogue::positionFromText(backgroundPick);
+    const int foreground = EmoticonCatalogue::positionFromText(foregroundPick);
+
+    // The grid rows in view, as views into the text. A row that does not exist and an empty
+    // row both leave their display row empty.
+    std::array<QStringView, PrevFrm::Rows> shown{};
+    const QStringView text(gridText);
+    const QStringView rowBreak(u"\r\n");
+    qsizetype start = 0;
+    // The text after the last CR LF is a row only when it is not empty.
+    for (int gridRow = 0; start < text.size(); ++gridRow) {
+        qsizetype end = text.indexOf(rowBreak, start);
+        if (end < 0)
+            end = text.size();
+        const int displayRow = gridRow - rowOffset;
+        if (displayRow >= PrevFrm::Rows)
+            break;
+        if (displayRow >= 0)
+            shown[static_cast<size_t>(displayRow)] = text.sliced(start, end - start);
+        start = end + rowBreak.size();
+    }
+
+    for (int row = 0; row < PrevFrm::Rows; ++row) {
+        const QStringView cells = shown[static_cast<size_t>(row)];
+        for (int column = 0; column < PrevFrm::Columns; ++column) {
+            const int gridColumn = columnOffset + column;
+            int picture = 0;
+            if (gridColumn >= 0 && gridColumn < cells.size())
+                picture = cells[gridColumn] == u'1' ? foreground : background;
+            preview.PrevPic(PrevFrm::Columns * row + column).setPicture(picture);
+        }
+    }
+}
+
+void ClearPreview(PrevFrm &preview)
+{
+    for (int n = 0; n < PrevFrm::CellCount; ++n)
+        preview.PrevPic(n).setPicture(0);
+}

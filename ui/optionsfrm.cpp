@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "numbertext.h"
 #include "platform.h"
+#include "prevfrm.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 
@@ -27,6 +28,7 @@ namespace
 
 const QString ColourDialogTitle = QStringLiteral("Select Colour...");
 const QString ErrorTitle = QStringLiteral("Error");
+constexpr qint32 WhiteValue = 16777215;
 
 enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage };
 
@@ -312,9 +314,8 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
         failWith(QStringLiteral("An error was encountered while saving the settings."));
         return false;
     }
-    if (m_main.previewChecked()) {
-        // TODO: m_main.previewWindow()->ChangeColour(colour) once the preview window lands.
-    }
+    if (m_main.previewChecked() && m_main.previewWindow() != nullptr)
+        m_main.previewWindow()->ChangeColour(colour);
     if (CloseIt)
         close();
     return true;
@@ -331,7 +332,8 @@ bool OptionsFrm::LoadSettings()
         failWith(failure);
         return false;
     }
-    setSwatchColour(colourFromValue(*colour));
+    // A number that is no colour shows white, as the preview shows it.
+    setSwatchColour(*colour >= 0 && *colour <= WhiteValue ? colourFromValue(*colour) : Qt::white);
 
     const struct {
         QComboBox *picker;

@@ -4,10 +4,12 @@
 #include "functions.h"
 #include "mainwindow.h"
 #include "optionsfrm.h"
+#include "prevfrm.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -15,47 +17,103 @@
 namespace
 {
 
-// The Options window on each of its four pages as it opens with nothing stored, and the
-// Preview Options page once a colour has been chosen.
-void optionsPages(ShotContext &shots)
+// A settings folder of its own for the length of a scene, since the scene saves options.
+class OwnSettings
 {
-    QTemporaryDir settingsDir;
-    const bool hadUserConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    const QByteArray userConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-
-    FakePlatform platform;
-    Functions functions(platform);
-    Main main(functions, platform);
-    main.show();
-    main.findChild<QAction *>(QStringLiteral("ViewMenu_Opt"))->trigger();
-    if (auto *options = main.findChild<OptionsFrm *>()) {
-        const char *const names[OptionsFrm::PageCount] = {"options-general", "options-presets",
-                                                          "options-text", "options-preview"};
-        for (int page = 0; page < OptionsFrm::PageCount; ++page) {
-            options->OptTabs()->setCurrentIndex(page);
-            shots.save(*options, QString::fromLatin1(names[page]));
-        }
-        auto *foreground = options->findChild<QComboBox *>(QStringLiteral("FGCombo"));
-        foreground->setCurrentIndex(8);
-        options->findChild<QComboBox *>(QStringLiteral("BGCombo"))->setCurrentIndex(6);
-        options->OptTabs()->setCurrentIndex(0);
-        shots.save(*options, QStringLiteral("options-general-longest-names"));
-        foreground->showPopup();
-        shots.save(*foreground->view()->window(), QStringLiteral("options-picker-open"));
-        foreground->hidePopup();
-        options->OptTabs()->setCurrentIndex(3);
-        platform.nextColour = QColor(0, 128, 192);
-        options->findChild<QPushButton *>(QStringLiteral("ColorBtn"))->click();
-        shots.save(*options, QStringLiteral("options-preview-colour-chosen"));
-        options->close();
+public:
+    OwnSettings()
+        : m_hadUserConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+          m_userConfig(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
     }
-    if (hadUserConfig)
-        qputenv("XDG_CONFIG_HOME", userConfig);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
+    ~OwnSettings()
+    {
+        if (m_hadUserConfig)
+            qputenv("XDG_CONFIG_HOME", m_userConfig);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    OwnSettings(const OwnSettings &) = delete;
+    OwnSettings &operator=(const OwnSettings &) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_hadUserConfig;
+    QByteArray m_userConfig;
+};
+
+// The program with the Options window opened from the View menu.
+struct OptionsScene {
+    OwnSettings settings;
+    FakePlatform platform;
+    Functions functions{platform};
+    Main main{functions, platform};
+
+    OptionsScene() { main.show(); }
+
+    OptionsFrm *openOptions()
+    {
+        main.findChild<QAction *>(QStringLiteral("ViewMenu_Opt"))->trigger();
+        return main.findChild<OptionsFrm *>();
+    }
+};
+
+QPushButton &button(OptionsFrm &options, const char *name)
+{
+    return *options.findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-const bool registered = registerScene("options", optionsPages);
+// Each page as the window opens with nothing stored, the longest emoticon names, the open
+// picker and a chosen colour.
+void optionsPages(ShotContext &shots)
+{
+    OptionsScene scene;
+    OptionsFrm *options = scene.openOptions();
+    if (options == nullptr)
+        return;
+    const char *const names[OptionsFrm::PageCount] = {"options-general", "options-presets",
+                                                      "options-text", "options-preview"};
+    for (int page = 0; page < OptionsFrm::PageCount; ++page) {
+        options->OptTabs()->setCurrentIndex(page);
+        shots.save(*options, QString::fromLatin1(names[page]));
+    }
+
+    options->OptTabs()->setCurrentIndex(0);
+    auto *foreground = options->findChild<QComboBox *>(QStringLiteral("FGCombo"));
+    foreground->setCurrentIndex(8);
+    options->findChild<QComboBox *>(QStringLiteral("BGCombo"))->setCurrentIndex(6);
+    shots.save(*options, QStringLiteral("options-general-longest-names"));
+    foreground->showPopup();
+    shots.save(*foreground->view()->window(), QStringLiteral("options-picker-open"));
+    foreground->hidePopup();
+
+    options->OptTabs()->setCurrentIndex(3);
+    scene.platform.nextColour = QColor(0, 128, 192);
+    button(*options, "ColorBtn").click();
+    shots.save(*options, QStringLiteral("options-preview-colour-chosen"));
+    options->close();
+}
+
+// Apply with the preview open recolours it at once, pictures and all.
+void previewRecoloured(ShotContext &shots)
+{
+    OptionsScene scene;
+    scene.main.TransText()->setPlainText(QStringLiteral("HI"));
+    scene.main.GoBtn()->click();
+    scene.main.findChild<QAction *>(QStringLiteral("ViewMenu_Prev"))->trigger();
+    OptionsFrm *options = scene.openOptions();
+    if (options == nullptr || scene.main.previewWindow() == nullptr)
+        return;
+    options->OptTabs()->setCurrentIndex(3);
+    scene.platform.nextColour = QColor(255, 220, 120);
+    button(*options, "ColorBtn").click();
+    button(*options, "ApllyBtn").click();
+    shots.save(*scene.main.previewWindow(), QStringLiteral("options-applied-to-preview"));
+    button(*options, "CancelBtn").click();
+}
+
+const bool registered =
+    registerScene("options", optionsPages) && registerScene("options-preview", previewRecoloured);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "emoticon.h"
 #include "optionsfrm.h"
+#include "previewtestsupport.h"
 #include "uitestsupport.h"
 
 #include <QAction>
@@ -479,6 +480,61 @@ private slots:
                  QStringLiteral("Sun"));
     }
 
+    void savingRecoloursAnOpenPreviewAtOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Apply, then Cancel") << u"ApllyBtn"_s;
+        QTest::newRow("OK") << u"OKBtn"_s;
+    }
+
+    void savingRecoloursAnOpenPreviewAtOnce()
+    {
+        QFETCH(QString, button);
+        OptionsFixture options;
+        options.click("CancelBtn");
+        options.settle();
+        Main &main = *options.program.main;
+        main.TransText()->setPlainText(u"I"_s);
+        main.GoBtn()->click();
+        options.program.find<QAction>(u"ViewMenu_Prev"_s)->trigger();
+        QPointer<PrevFrm> preview = main.previewWindow();
+        QVERIFY(preview);
+        const QStringList pictures = shownCells(*preview, 1, 6);
+        QVERIFY(pictures != emptyCells());
+
+        options.open();
+        const QColor chosen(0, 128, 255);
+        options.program.platform.nextColour = chosen;
+        options.click("ColorBtn");
+        QVERIFY(previewColouredWith(*preview, Qt::white));
+        options.click(qPrintable(button));
+        QVERIFY(previewColouredWith(*preview, chosen));
+        QCOMPARE(shownCells(*preview, 1, 6), pictures);
+
+        if (options.window)
+            options.click("CancelBtn");
+        options.settle();
+        QVERIFY(preview && preview->isVisible());
+        QVERIFY(previewColouredWith(*preview, chosen));
+        QVERIFY(main.previewChecked());
+    }
+
+    void aClosedPreviewOpensInTheSavedColour()
+    {
+        OptionsFixture options;
+        const QColor chosen(200, 0, 100);
+        options.program.platform.nextColour = chosen;
+        options.click("ColorBtn");
+        options.click("OKBtn");
+        options.settle();
+        QCOMPARE(options.program.main->previewWindow(), nullptr);
+
+        options.program.find<QAction>(u"ViewMenu_Prev"_s)->trigger();
+        const PrevFrm *preview = options.program.main->previewWindow();
+        QVERIFY(preview != nullptr);
+        QVERIFY(previewColouredWith(*preview, chosen));
+    }
+
     void restoreDefaultsTouchesOnlyItsOwnPage_data()
     {
         QTest::addColumn<QString>("button");
@@ -536,24 +592,44 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("largest colour") << PrevBGColourRead << u"2147483647"_s;
-        QTest::newRow("smallest colour") << PrevBGColourRead << u"-2147483648"_s;
-        QTest::newRow("colour rounding into range") << PrevBGColourRead << u"2147483647.4"_s;
-        QTest::newRow("colour as text") << PrevBGColourRead << u"white"_s;
-        QTest::newRow("check box rounded to 1") << ShowLeftSpace << u"1.4"_s;
-        QTest::newRow("check box half rounds to even") << ShowLeftSpace << u"0.5"_s;
-        QTest::newRow("check box greyed") << SpaceBetweenLine << u"2"_s;
-        QTest::newRow("emoticon with trailing text") << DefFGEmoti << u"7 smileys"_s;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("colour") << PrevBGColourRead << u"65280.4"_s << u"#00ff00"_s;
+        // Numbers that fit 32 bits but are no colour show white, as the preview shows them.
+        QTest::newRow("largest 32-bit number")
+            << PrevBGColourRead << u"2147483647"_s << u"#ffffff"_s;
+        QTest::newRow("smallest 32-bit number")
+            << PrevBGColourRead << u"-2147483648"_s << u"#ffffff"_s;
+        QTest::newRow("just beyond white") << PrevBGColourRead << u"16777216"_s << u"#ffffff"_s;
+        QTest::newRow("colour rounding into range")
+            << PrevBGColourRead << u"2147483647.4"_s << u"#ffffff"_s;
+        QTest::newRow("colour as text") << PrevBGColourRead << u"white"_s << u"#000000"_s;
+        QTest::newRow("check box rounded to 1") << ShowLeftSpace << u"1.4"_s << u"1"_s;
+        QTest::newRow("check box half rounds to even") << ShowTopSpace << u"0.5"_s << u"0"_s;
+        QTest::newRow("check box greyed") << SpaceBetweenLine << u"2"_s << u"2"_s;
+        QTest::newRow("emoticon with trailing text")
+            << DefFGEmoti << u"7 smileys"_s << u"Embarrassed smiley"_s;
+        QTest::newRow("emoticon after blanks") << DefBGEmoti << u"  20"_s << u"Thumbs up"_s;
     }
 
     void storedValuesThatFitTheirControls()
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
+        QFETCH(QString, shown);
         OptionsFixture options({{key, value}});
         QVERIFY(options.window);
         QCOMPARE(options.program.platform.messages.size(), 0);
         QVERIFY(!options.program.platform.exited());
+
+        const QStringList checkKeys = {ShowLeftSpace, ShowTopSpace, SpaceBetweenLine};
+        if (key == PrevBGColourRead)
+            QCOMPARE(options.frm().swatchColour().name(), shown);
+        else if (key == DefFGEmoti)
+            QCOMPARE(options.picker("FGCombo")->currentText(), shown);
+        else if (key == DefBGEmoti)
+            QCOMPARE(options.picker("BGCombo")->currentText(), shown);
+        else
+            QCOMPARE(checkStates(options).at(checkKeys.indexOf(key)), shown.at(0));
     }
 
     void storedValuesThatDoNotFitEndTheProgram_data()

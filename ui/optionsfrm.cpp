@@ -54,7 +54,8 @@ QPushButton *placeButton(QWidget *parent, const QString &name, const QString &ca
 {
     auto *button = place<QPushButton>(parent, name, geometry);
     button->setText(caption);
-    // No button answers Enter on its own: Enter does not save, nor Esc cancel.
+    // No button is the window's default, so Enter presses none (nor does Esc close the
+    // window: it is a plain widget, not a QDialog).
     button->setAutoDefault(false);
     return button;
 }

@@ -39,7 +39,8 @@ public:
     bool LoadSettings();
 
     QTabWidget *OptTabs() const { return m_optTabs; }
-    // The page of tab index + 1.
+    // The page of tab index + 1. The four pages are one indexed set: all are named "OptFrame"
+    // and carry their index in the property "Index".
     QWidget *OptFrame(int index) const { return m_optFrame.at(static_cast<std::size_t>(index)); }
     // The colour of the swatch: the colour the window would save.
     QColor swatchColour() const;

@@ -28,7 +28,6 @@ namespace
 
 const QString ColourDialogTitle = QStringLiteral("Select Colour...");
 const QString ErrorTitle = QStringLiteral("Error");
-constexpr qint32 WhiteValue = 16777215;
 
 enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage };
 
@@ -334,7 +333,7 @@ bool OptionsFrm::LoadSettings()
         return false;
     }
     // A number that is no colour shows white, as the preview shows it.
-    setSwatchColour(*colour >= 0 && *colour <= WhiteValue ? colourFromValue(*colour) : Qt::white);
+    setSwatchColour(colourFromValue(isColourValue(*colour) ? *colour : WhiteValue));
 
     const struct {
         QComboBox *picker;

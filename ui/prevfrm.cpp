@@ -22,8 +22,6 @@
 namespace
 {
 
-constexpr qint32 White = 16777215;
-
 // Geometry in pixels (15 twips each). Frame children are placed relative to the frame.
 constexpr QSize ClientSize(513, 305);
 constexpr QRect FrameRect(8, 8, 497, 257);
@@ -37,11 +35,6 @@ constexpr int RowPitch = 24;
 // The cells are as wide as the pictures, so no picture loses its rightmost pixel column; the
 // columns then touch, as the pictures do in a chat window.
 constexpr QSize CellSize(EmoticonPictures::Size, EmoticonPictures::Size);
-
-bool isColour(double value)
-{
-    return value >= 0 && value <= White; // false for NaN as well
-}
 
 // Moves a bar to 0 (redrawing if that is a change) and fits its range; a grid that fits the
 // window leaves the bar disabled at 0.
@@ -181,7 +174,7 @@ void PrevFrm::UpdateScrolls()
 
 void PrevFrm::ChangeColour(qint32 NewColour)
 {
-    const QColor colour = colourFromValue(isColour(NewColour) ? NewColour : White);
+    const QColor colour = colourFromValue(isColourValue(NewColour) ? NewColour : WhiteValue);
     m_bgShape->setFillColour(colour);
     for (PreviewCell *cell : m_prevPic)
         cell->setBackground(colour);
@@ -215,8 +208,9 @@ qint32 storedPreviewColour()
     const QString stored =
         GetSetting(SettingsKeys::Application, SettingsKeys::Section, SettingsKeys::PrevBGColourRead,
                    SettingsKeys::DefaultPrevBGColour);
-    const double colour = std::round(numberFromText(stored));
-    return isColour(colour) ? static_cast<qint32>(colour) : White;
+    // Rounded half to even, as the options window reads the same value.
+    const double colour = std::nearbyint(numberFromText(stored));
+    return isColourValue(colour) ? static_cast<qint32>(colour) : WhiteValue;
 }
 
 void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset, qint16 rowOffset,

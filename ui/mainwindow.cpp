@@ -50,7 +50,8 @@ const QString Zero = QStringLiteral("0");
 // The program's version as major.minor.revision, each in plain decimal.
 QString programVersion()
 {
-    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(MOSAIGRAM_VERSION));
+    const QVersionNumber version =
+        QVersionNumber::fromString(QCoreApplication::applicationVersion());
     return QStringLiteral("%1.%2.%3")
         .arg(version.majorVersion())
         .arg(version.minorVersion())

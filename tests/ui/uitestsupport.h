@@ -38,7 +38,12 @@ private:
 
 // The program as app/main.cpp builds it, with a recording platform: one per test.
 struct ProgramFixture {
-    ProgramFixture() { QApplication::setFont(programFont()); }
+    // What app/main.cpp sets up for the whole program.
+    ProgramFixture()
+    {
+        QApplication::setFont(programFont());
+        QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
+    }
 
     TemporarySettings settings;
     FakePlatform platform;

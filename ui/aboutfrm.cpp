@@ -1,5 +1,6 @@
 #include "aboutfrm.h"
 
+#include "controls.h"
 #include "emoticonpictures.h"
 #include "glyphtable.h"
 #include "mainwindow.h"
@@ -166,17 +167,14 @@ AboutFrm::AboutFrm(Main &main) : QWidget(&main, Qt::Dialog), m_main(main)
 
 void AboutFrm::buildLabels()
 {
-    auto *logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("LogoPic"));
-    logo->setGeometry(0, 0, ClientSize.width(), 103);
+    QLabel *logo =
+        makeLabel(this, QStringLiteral("LogoPic"), QString(), QRect(0, 0, ClientSize.width(), 103));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(LogoBanner());
 
     const auto label = [this](const QString &name, const QString &caption, const QRect &place,
                               bool bold, Qt::Alignment alignment) {
-        auto *created = new QLabel(shownCaption(caption), this);
-        created->setObjectName(name);
-        created->setGeometry(place);
+        QLabel *created = makeLabel(this, name, shownCaption(caption), place);
         created->setAlignment(alignment | Qt::AlignTop);
         if (bold) {
             QFont font = created->font();
@@ -209,9 +207,8 @@ void AboutFrm::buildLabels()
 
 void AboutFrm::buildThanksBox()
 {
-    auto *thanks = new QPlainTextEdit(this);
-    thanks->setObjectName(QStringLiteral("ThanksBox"));
-    thanks->setGeometry(8, 272, 273, 73);
+    auto *thanks =
+        placeControl(new QPlainTextEdit(this), QStringLiteral("ThanksBox"), QRect(8, 272, 273, 73));
     thanks->setReadOnly(true);
     thanks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     thanks->setPlainText(thanksText());
@@ -223,10 +220,8 @@ void AboutFrm::buildThanksBox()
 QPushButton *AboutFrm::makeLinkButton(const QString &name, const QString &caption, int top,
                                       const QString &page, const QString &fallbackTitle)
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(288, top, 105, 25);
-    button->setAutoDefault(true);
+    QPushButton *button =
+        makeButton(this, name, caption, QRect(288, top, 105, 25), EnterKey::PressesFocused);
     connect(button, &QPushButton::clicked, this,
             [this, page, fallbackTitle] { OpenPage(page, fallbackTitle); });
     return button;
@@ -234,16 +229,15 @@ QPushButton *AboutFrm::makeLinkButton(const QString &name, const QString &captio
 
 void AboutFrm::buildButtons()
 {
-    m_okBtn = new QPushButton(QStringLiteral("OK"), this);
-    m_okBtn->setObjectName(QStringLiteral("OKBtn"));
-    m_okBtn->setGeometry(288, 320, 105, 25);
-    m_okBtn->setAutoDefault(true); // Enter presses the focused button; there is no default
+    // Enter presses the focused button; there is no default.
+    m_okBtn = makeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"),
+                         QRect(288, 320, 105, 25), EnterKey::PressesFocused);
     connect(m_okBtn, &QPushButton::clicked, this, &QWidget::close);
 
     // Nothing checks for updates: the button stays greyed.
-    auto *update = new QPushButton(QStringLiteral("Check for Update..."), this);
-    update->setObjectName(QStringLiteral("UpdateBtn"));
-    update->setGeometry(288, 160, 105, 25);
+    QPushButton *update =
+        makeButton(this, QStringLiteral("UpdateBtn"), QStringLiteral("Check for Update..."),
+                   QRect(288, 160, 105, 25));
     update->setEnabled(false);
 
     QPushButton *online = makeLinkButton(

@@ -2,6 +2,7 @@
 
 #include "aboutfrm.h"
 #include "colour.h"
+#include "controls.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
 #include "functions.h"
@@ -58,40 +59,12 @@ QString programVersion()
         .arg(version.microVersion());
 }
 
-template <typename Widget>
-Widget *place(Widget *widget, const QString &objectName, const QRect &geometry)
-{
-    widget->setObjectName(objectName);
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QGroupBox *makeFrame(QWidget *client, const QString &name, const QString &title,
-                     const QRect &geometry)
-{
-    return place(new QGroupBox(title, client), name, geometry);
-}
-
-QLabel *makeLabel(QWidget *frame, const QString &name, const QString &caption,
-                  const QRect &geometry)
-{
-    return place(new QLabel(caption, frame), name, geometry);
-}
-
-QPushButton *makeButton(QWidget *frame, const QString &name, const QString &caption,
-                        const QRect &geometry)
-{
-    auto *button = place(new QPushButton(caption, frame), name, geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A box that only shows a value: disabled, so neither focusable nor editable, yet drawn with
 // the enabled text colour so that it stays readable.
 QLineEdit *makeDisplayBox(QWidget *frame, const QString &name, const QString &text,
                           Qt::Alignment alignment, const QRect &geometry)
 {
-    auto *box = place(new QLineEdit(text, frame), name, geometry);
+    auto *box = placeControl(new QLineEdit(text, frame), name, geometry);
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
@@ -107,7 +80,7 @@ QLineEdit *makeDisplayBox(QWidget *frame, const QString &name, const QString &te
 QPlainTextEdit *makeReadOnlyText(QWidget *frame, const QString &name, const QString &text,
                                  const QRect &geometry)
 {
-    auto *edit = place(new QPlainTextEdit(text, frame), name, geometry);
+    auto *edit = placeControl(new QPlainTextEdit(text, frame), name, geometry);
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit->setFocusPolicy(Qt::StrongFocus);
@@ -115,18 +88,12 @@ QPlainTextEdit *makeReadOnlyText(QWidget *frame, const QString &name, const QStr
     return edit;
 }
 
-QComboBox *makePicker(QWidget *frame, const QString &name, const QRect &geometry)
+// The open list is wide enough for every name, whatever the closed box shows.
+void widenListToFitNames(QComboBox *picker)
 {
-    auto *picker = place(new QComboBox(frame), name, geometry);
-    picker->setEditable(false);
-    picker->setIconSize(QSize(EmoticonPictures::Size, EmoticonPictures::Size));
-    for (const Emoticon &entry : EmoticonCatalogue::entries())
-        picker->addItem(EmoticonPictures::icon(entry.picture), entry.name);
-    // The open list is wide enough for every name, whatever the closed box shows.
     picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) +
                                     picker->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                                     2 * picker->view()->frameWidth());
-    return picker;
 }
 
 // A stored default pick, or the built-in one when the stored text names no position 1..20.
@@ -135,11 +102,6 @@ int storedPick(const QString &key, const QString &defaultText, int builtInDefaul
     const int position = EmoticonCatalogue::positionFromText(
         GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultText));
     return position != 0 ? position : builtInDefault;
-}
-
-QString pickText(const QComboBox *picker)
-{
-    return QString::number(picker->currentIndex() + 1);
 }
 
 } // namespace
@@ -220,8 +182,8 @@ void Main::createTextFrame(QWidget *client)
         makeFrame(client, QStringLiteral("TextFrame"), QStringLiteral("Text to Translate"),
                   fromTwips(120, 120, 4215, 2295));
 
-    m_transText = place(new LimitedTextEdit(MaxTextLength, frame), QStringLiteral("TransText"),
-                        fromTwips(120, 240, 3975, 1455));
+    m_transText = placeControl(new LimitedTextEdit(MaxTextLength, frame),
+                               QStringLiteral("TransText"), fromTwips(120, 240, 3975, 1455));
     m_transText->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_transText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_transText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -247,10 +209,14 @@ void Main::createEmoticonFrame(QWidget *client)
                                  fromTwips(120, 2520, 4215, 1215));
     makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
               fromTwips(135, 315, 1575, 255));
-    m_fgCombo = makePicker(frame, QStringLiteral("FGCombo"), fromTwips(1800, 240, 2295, 375));
+    m_fgCombo =
+        makeEmoticonPicker(frame, QStringLiteral("FGCombo"), fromTwips(1800, 240, 2295, 375));
+    widenListToFitNames(m_fgCombo);
     makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Background Emoticon:"),
               fromTwips(135, 780, 1635, 255));
-    m_bgCombo = makePicker(frame, QStringLiteral("BGCombo"), fromTwips(1800, 720, 2295, 375));
+    m_bgCombo =
+        makeEmoticonPicker(frame, QStringLiteral("BGCombo"), fromTwips(1800, 720, 2295, 375));
+    widenListToFitNames(m_bgCombo);
 }
 
 void Main::createResultFrame(QWidget *client)
@@ -321,10 +287,10 @@ void Main::setFocusOrder()
 void Main::selectStoredDefaults()
 {
     using namespace SettingsKeys;
-    m_bgCombo->setCurrentIndex(
-        storedPick(DefBGEmoti, DefaultBGEmoti, EmoticonCatalogue::DefaultBackground) - 1);
-    m_fgCombo->setCurrentIndex(
-        storedPick(DefFGEmoti, DefaultFGEmoti, EmoticonCatalogue::DefaultForeground) - 1);
+    selectPosition(m_bgCombo,
+                   storedPick(DefBGEmoti, DefaultBGEmoti, EmoticonCatalogue::DefaultBackground));
+    selectPosition(m_fgCombo,
+                   storedPick(DefFGEmoti, DefaultFGEmoti, EmoticonCatalogue::DefaultForeground));
 }
 
 void Main::placeCentred()
@@ -343,8 +309,8 @@ void Main::Generate()
         return;
     }
     // Recorded before translating, so even a refused text leaves the picks it was tried with.
-    const QString background = pickText(m_bgCombo);
-    const QString foreground = pickText(m_fgCombo);
+    const QString background = selectedPosition(m_bgCombo);
+    const QString foreground = selectedPosition(m_fgCombo);
     m_currentBG = background;
     m_currentFG = foreground;
     if (m_functions.TranslateText(text))

@@ -1,8 +1,8 @@
 #include "optionsfrm.h"
 
 #include "colour.h"
+#include "controls.h"
 #include "emoticon.h"
-#include "emoticonpictures.h"
 #include "mainwindow.h"
 #include "numbertext.h"
 #include "platform.h"
@@ -31,39 +31,10 @@ const QString ErrorTitle = QStringLiteral("Error");
 
 enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage };
 
-template <typename Control>
-Control *place(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
-
-QLabel *placeLabel(QWidget *parent, const QString &name, const QString &caption,
-                   const QRect &geometry)
-{
-    auto *label = place<QLabel>(parent, name, geometry);
-    label->setText(caption);
-    return label;
-}
-
-QPushButton *placeButton(QWidget *parent, const QString &name, const QString &caption,
-                         const QRect &geometry)
-{
-    auto *button = place<QPushButton>(parent, name, geometry);
-    button->setText(caption);
-    // No button is the window's default, so Enter presses none (nor does Esc close the
-    // window: it is a plain widget, not a QDialog).
-    button->setAutoDefault(false);
-    return button;
-}
-
 QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption,
                       const QRect &geometry)
 {
-    auto *check = place<QCheckBox>(parent, name, geometry);
-    check->setText(caption);
+    auto *check = placeControl(new QCheckBox(caption, parent), name, geometry);
     // A stored 2 shows the box greyed; the user's first click leaves that state for good.
     QObject::connect(check, &QCheckBox::stateChanged, check, [check](int state) {
         if (state != Qt::PartiallyChecked)
@@ -117,24 +88,6 @@ QString storedForm(const QCheckBox *check)
     return check->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// Items in catalogue order, item k showing picture k and the name of entry k.
-void fillPicker(QComboBox *picker)
-{
-    picker->setIconSize(QSize(EmoticonPictures::Size, EmoticonPictures::Size));
-    for (const Emoticon &entry : EmoticonCatalogue::entries())
-        picker->addItem(EmoticonPictures::icon(entry.picture), entry.name);
-}
-
-void selectPosition(QComboBox *picker, int position)
-{
-    picker->setCurrentIndex(position - 1);
-}
-
-QString selectedPosition(const QComboBox *picker)
-{
-    return QString::number(picker->currentIndex() + 1);
-}
-
 } // namespace
 
 OptionsFrm::OptionsFrm(Main &main) : QWidget(&main), m_main(main)
@@ -147,7 +100,6 @@ OptionsFrm::OptionsFrm(Main &main) : QWidget(&main), m_main(main)
     setFixedSize(401, 249);
 
     buildWindow();
-    fillPickers();
     m_optTabs->setCurrentIndex(GeneralPage);
     OptTabs_Click(GeneralPage);
 }
@@ -171,7 +123,8 @@ void OptionsFrm::buildWindow()
 {
     // The tab strip only selects a page: its own pages stay empty, and the four pages are the
     // window's widgets laid over its panel, all at one place.
-    m_optTabs = place<QTabWidget>(this, QStringLiteral("OptTabs"), QRect(8, 8, 385, 201));
+    m_optTabs =
+        placeControl(new QTabWidget(this), QStringLiteral("OptTabs"), QRect(8, 8, 385, 201));
     const struct {
         QString caption;
         QString toolTip;
@@ -188,7 +141,8 @@ void OptionsFrm::buildWindow()
     }
 
     for (int index = 0; index < PageCount; ++index) {
-        QWidget *page = place<QWidget>(this, QStringLiteral("OptFrame"), QRect(16, 32, 369, 169));
+        QWidget *page =
+            placeControl(new QWidget(this), QStringLiteral("OptFrame"), QRect(16, 32, 369, 169));
         page->setProperty("Index", index);
         m_optFrame.at(static_cast<std::size_t>(index)) = page;
     }
@@ -197,12 +151,14 @@ void OptionsFrm::buildWindow()
     buildTextOptionsPage(OptFrame(TextOptionsPage));
     buildPreviewOptionsPage(OptFrame(PreviewOptionsPage));
 
-    m_cancelBtn = placeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
-                              QRect(64, 216, 105, 25));
-    m_apllyBtn = placeButton(this, QStringLiteral("ApllyBtn"), QStringLiteral("Apply"),
-                             QRect(176, 216, 105, 25));
+    // Enter presses none of the buttons, and Esc closes nothing: the window is a plain widget,
+    // not a QDialog.
+    m_cancelBtn = makeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+                             QRect(64, 216, 105, 25));
+    m_apllyBtn = makeButton(this, QStringLiteral("ApllyBtn"), QStringLiteral("Apply"),
+                            QRect(176, 216, 105, 25));
     m_okBtn =
-        placeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), QRect(288, 216, 105, 25));
+        makeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), QRect(288, 216, 105, 25));
     setKeyboardOrder();
 
     connect(m_optTabs, &QTabWidget::currentChanged, this, &OptionsFrm::OptTabs_Click);
@@ -217,21 +173,21 @@ void OptionsFrm::buildWindow()
 
 void OptionsFrm::buildGeneralPage(QWidget *page)
 {
-    placeLabel(page, QStringLiteral("Label2"), QStringLiteral("Default foreground Emoticon:"),
-               QRect(9, 21, 141, 17));
-    m_fgCombo = place<QComboBox>(page, QStringLiteral("FGCombo"), QRect(208, 16, 153, 22));
-    placeLabel(page, QStringLiteral("Label1"), QStringLiteral("Default background Emoticon:"),
-               QRect(9, 52, 147, 17));
-    m_bgCombo = place<QComboBox>(page, QStringLiteral("BGCombo"), QRect(208, 48, 153, 22));
-    m_genDefBtn = placeButton(page, QStringLiteral("GenDefBtn"), QStringLiteral("Restore Defaults"),
-                              QRect(128, 144, 113, 25));
+    makeLabel(page, QStringLiteral("Label2"), QStringLiteral("Default foreground Emoticon:"),
+              QRect(9, 21, 141, 17));
+    m_fgCombo = makeEmoticonPicker(page, QStringLiteral("FGCombo"), QRect(208, 16, 153, 22));
+    makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Default background Emoticon:"),
+              QRect(9, 52, 147, 17));
+    m_bgCombo = makeEmoticonPicker(page, QStringLiteral("BGCombo"), QRect(208, 48, 153, 22));
+    m_genDefBtn = makeButton(page, QStringLiteral("GenDefBtn"), QStringLiteral("Restore Defaults"),
+                             QRect(128, 144, 113, 25));
 }
 
 void OptionsFrm::buildPresetsPage(QWidget *page)
 {
     QLabel *note =
-        placeLabel(page, QStringLiteral("Label3"),
-                   QStringLiteral("No preset options are available yet."), QRect(0, 80, 369, 17));
+        makeLabel(page, QStringLiteral("Label3"),
+                  QStringLiteral("No preset options are available yet."), QRect(0, 80, 369, 17));
     note->setAlignment(Qt::AlignCenter);
     // Greyed like disabled text: there is nothing to change on this page.
     note->setEnabled(false);
@@ -251,15 +207,16 @@ void OptionsFrm::buildTextOptionsPage(QWidget *page)
         placeCheck(page, QStringLiteral("SpaceLineCheck"),
                    QStringLiteral("Create a small space inbetween each line of the Mosaigram."),
                    QRect(8, 64, 353, 17));
-    m_txtOptDefBtn = placeButton(page, QStringLiteral("TxtOptDefBtn"),
-                                 QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
+    m_txtOptDefBtn = makeButton(page, QStringLiteral("TxtOptDefBtn"),
+                                QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
 }
 
 void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
 {
-    placeLabel(page, QStringLiteral("BGLabel"), QStringLiteral("Background Colour:"),
-               QRect(9, 22, 97, 17));
-    m_colourShape = place<QFrame>(page, QStringLiteral("ColourShape"), QRect(168, 16, 57, 24));
+    makeLabel(page, QStringLiteral("BGLabel"), QStringLiteral("Background Colour:"),
+              QRect(9, 22, 97, 17));
+    m_colourShape =
+        placeControl(new QFrame(page), QStringLiteral("ColourShape"), QRect(168, 16, 57, 24));
     m_colourShape->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_colourShape->setAutoFillBackground(true);
     QPalette outline = m_colourShape->palette();
@@ -267,15 +224,9 @@ void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
     m_colourShape->setPalette(outline);
     setSwatchColour(Qt::white);
     m_colorBtn =
-        placeButton(page, QStringLiteral("ColorBtn"), ColourDialogTitle, QRect(232, 16, 128, 25));
-    m_prevDefBtn = placeButton(page, QStringLiteral("PrevDefBtn"),
-                               QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
-}
-
-void OptionsFrm::fillPickers()
-{
-    fillPicker(m_fgCombo);
-    fillPicker(m_bgCombo);
+        makeButton(page, QStringLiteral("ColorBtn"), ColourDialogTitle, QRect(232, 16, 128, 25));
+    m_prevDefBtn = makeButton(page, QStringLiteral("PrevDefBtn"),
+                              QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
 }
 
 // The strip, the controls of the page on show (the hidden pages drop out of the chain), then

@@ -54,7 +54,6 @@ private:
     void buildPresetsPage(QWidget *page);
     void buildTextOptionsPage(QWidget *page);
     void buildPreviewOptionsPage(QWidget *page);
-    void fillPickers();
     void setKeyboardOrder();
 
     void OptTabs_Click(int selectedIndex);

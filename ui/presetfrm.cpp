@@ -1,5 +1,6 @@
 #include "presetfrm.h"
 
+#include "controls.h"
 #include "functions.h"
 #include "mainwindow.h"
 #include "presets.h"
@@ -17,17 +18,6 @@ namespace
 constexpr QSize ClientSize(361, 145);
 constexpr int DescriptionColumnWidth = 338;
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QRect &place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    // Enter presses the button that has the focus and no other: this window has no default.
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 PresetFrm::PresetFrm(Main &main) : QWidget(&main, Qt::Dialog), m_main(main)
@@ -44,12 +34,12 @@ PresetFrm::PresetFrm(Main &main) : QWidget(&main, Qt::Dialog), m_main(main)
 
 void PresetFrm::buildControls()
 {
+    // Enter presses the button that has the focus and no other: this window has no default.
     m_loadBtn = makeButton(this, QStringLiteral("LoadBtn"), QStringLiteral("Load"),
-                           QRect(184, 112, 169, 25));
+                           QRect(184, 112, 169, 25), EnterKey::PressesFocused);
 
-    m_presetList = new QTreeWidget(this);
-    m_presetList->setObjectName(QStringLiteral("PresetList"));
-    m_presetList->setGeometry(8, 8, 345, 97);
+    m_presetList =
+        placeControl(new QTreeWidget(this), QStringLiteral("PresetList"), QRect(8, 8, 345, 97));
     m_presetList->setColumnCount(1);
     m_presetList->setHeaderLabels({QStringLiteral("Preset Description")});
     m_presetList->header()->setSectionResizeMode(QHeaderView::Fixed);
@@ -64,7 +54,7 @@ void PresetFrm::buildControls()
     m_presetList->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_cancelBtn = makeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
-                             QRect(8, 112, 169, 25));
+                             QRect(8, 112, 169, 25), EnterKey::PressesFocused);
 
     setTabOrder(m_loadBtn, m_presetList);
     setTabOrder(m_presetList, m_cancelBtn);

@@ -1,6 +1,7 @@
 #include "prevfrm.h"
 
 #include "colour.h"
+#include "controls.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
 #include "functions.h"
@@ -48,9 +49,7 @@ void fitScroll(QScrollBar &bar, qint32 maximum)
 QScrollBar *makeScroll(Qt::Orientation orientation, const QRect &geometry, const QString &name,
                        QWidget *parent)
 {
-    auto *bar = new QScrollBar(orientation, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(geometry);
+    auto *bar = placeControl(new QScrollBar(orientation, parent), name, geometry);
     bar->setRange(0, 0);
     bar->setSingleStep(1);
     bar->setPageStep(1); // a click on the track moves one step as well
@@ -122,21 +121,17 @@ PrevFrm::PrevFrm(Main &main) : QDialog(&main), m_main(main)
     setWindowIcon(EmoticonPictures::windowIcon());
     setFixedSize(ClientSize);
 
-    m_prevFrame = new QGroupBox(QStringLiteral("Preview"), this);
-    m_prevFrame->setObjectName(QStringLiteral("PrevFrame"));
-    m_prevFrame->setGeometry(FrameRect);
+    m_prevFrame =
+        makeFrame(this, QStringLiteral("PrevFrame"), QStringLiteral("Preview"), FrameRect);
 
-    m_bgShape = new PreviewShape(m_prevFrame);
-    m_bgShape->setObjectName(QStringLiteral("BGShape"));
-    m_bgShape->setGeometry(ShapeRect);
+    m_bgShape = placeControl(new PreviewShape(m_prevFrame), QStringLiteral("BGShape"), ShapeRect);
 
     for (int n = 0; n < CellCount; ++n) {
-        auto *cell = new PreviewCell(m_prevFrame);
-        cell->setObjectName(QStringLiteral("PrevPic%1").arg(n));
         const int row = n / Columns;
         const int column = n % Columns;
-        cell->setGeometry(
-            QRect(FirstCell + QPoint(ColumnPitch * column, RowPitch * row), CellSize));
+        auto *cell =
+            placeControl(new PreviewCell(m_prevFrame), QStringLiteral("PrevPic%1").arg(n),
+                         QRect(FirstCell + QPoint(ColumnPitch * column, RowPitch * row), CellSize));
         m_prevPic[static_cast<size_t>(n)] = cell;
     }
 
@@ -146,9 +141,9 @@ PrevFrm::PrevFrm(Main &main) : QDialog(&main), m_main(main)
     connect(m_hScroll, &QScrollBar::valueChanged, this, [this] { m_main.RePreview(); });
     connect(m_vScroll, &QScrollBar::valueChanged, this, [this] { m_main.RePreview(); });
 
-    m_closeBtn = new QPushButton(QStringLiteral("Close"), this);
-    m_closeBtn->setObjectName(QStringLiteral("CloseBtn"));
-    m_closeBtn->setGeometry(CloseBtnRect);
+    // Left to Qt's own Enter handling: in this QDialog the button is the default one.
+    m_closeBtn = placeControl(new QPushButton(QStringLiteral("Close"), this),
+                              QStringLiteral("CloseBtn"), CloseBtnRect);
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);
 
     ChangeColour(storedPreviewColour());

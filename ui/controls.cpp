@@ -1,0 +1,51 @@
+#include "controls.h"
+
+#include "emoticon.h"
+#include "emoticonpictures.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                  const QRect &geometry)
+{
+    return placeControl(new QLabel(caption, parent), objectName, geometry);
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,
+                     const QRect &geometry)
+{
+    return placeControl(new QGroupBox(title, parent), objectName, geometry);
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
+                        const QRect &geometry, EnterKey enter)
+{
+    auto *button = placeControl(new QPushButton(caption, parent), objectName, geometry);
+    // Set either way rather than left to Qt, which would make the focused button take Enter
+    // only inside a QDialog.
+    button->setAutoDefault(enter == EnterKey::PressesFocused);
+    return button;
+}
+
+QComboBox *makeEmoticonPicker(QWidget *parent, const QString &objectName, const QRect &geometry)
+{
+    auto *picker = placeControl(new QComboBox(parent), objectName, geometry);
+    picker->setEditable(false);
+    picker->setIconSize(QSize(EmoticonPictures::Size, EmoticonPictures::Size));
+    for (const Emoticon &entry : EmoticonCatalogue::entries())
+        picker->addItem(EmoticonPictures::icon(entry.picture), entry.name);
+    return picker;
+}
+
+void selectPosition(QComboBox *picker, int position)
+{
+    picker->setCurrentIndex(position - 1);
+}
+
+QString selectedPosition(const QComboBox *picker)
+{
+    return QString::number(picker->currentIndex() + 1);
+}

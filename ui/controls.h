@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Every window lays its controls out by hand at fixed pixel places, each under the name its
+// tests and settings look it up by; these build the controls the windows have in common.
+
+// Names a control and puts it at its place in its parent; returns it for further setting up.
+template <typename T> T *placeControl(T *control, const QString &objectName, const QRect &geometry)
+{
+    control->setObjectName(objectName);
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                  const QRect &geometry);
+
+// A captioned frame that groups the controls placed inside it.
+QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,
+                     const QRect &geometry);
+
+// What Enter does to a button while it has the focus. The windows built with these helpers are
+// plain widgets, not QDialogs, so none has a default button that Enter presses from elsewhere.
+enum class EnterKey {
+    Ignored,       // Enter presses no button at all (Space still does)
+    PressesFocused // Enter presses the focused button, like Space
+};
+
+QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
+                        const QRect &geometry, EnterKey enter = EnterKey::Ignored);
+
+// A drop-down list of the catalogue's 20 emoticons in catalogue order, item k showing picture
+// k and the name of entry k, so item index + 1 is the catalogue position.
+QComboBox *makeEmoticonPicker(QWidget *parent, const QString &objectName, const QRect &geometry);
+
+// Picks catalogue position 1..20 in an emoticon picker.
+void selectPosition(QComboBox *picker, int position);
+// The picked catalogue position as the settings store it: "1".."20".
+QString selectedPosition(const QComboBox *picker);

@@ -220,8 +220,7 @@ void AboutFrm::buildThanksBox()
 QPushButton *AboutFrm::makeLinkButton(const QString &name, const QString &caption, int top,
                                       const QString &page, const QString &fallbackTitle)
 {
-    QPushButton *button =
-        makeButton(this, name, caption, QRect(288, top, 105, 25), EnterKey::PressesFocused);
+    QPushButton *button = makeButton(this, name, caption, QRect(288, top, 105, 25));
     connect(button, &QPushButton::clicked, this,
             [this, page, fallbackTitle] { OpenPage(page, fallbackTitle); });
     return button;
@@ -230,8 +229,8 @@ QPushButton *AboutFrm::makeLinkButton(const QString &name, const QString &captio
 void AboutFrm::buildButtons()
 {
     // Enter presses the focused button; there is no default.
-    m_okBtn = makeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"),
-                         QRect(288, 320, 105, 25), EnterKey::PressesFocused);
+    m_okBtn =
+        makeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), QRect(288, 320, 105, 25));
     connect(m_okBtn, &QPushButton::clicked, this, &QWidget::close);
 
     // Nothing checks for updates: the button stays greyed.

@@ -21,12 +21,12 @@ QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
-                        const QRect &geometry, EnterKey enter)
+                        const QRect &geometry)
 {
     auto *button = placeControl(new QPushButton(caption, parent), objectName, geometry);
-    // Set either way rather than left to Qt, which would make the focused button take Enter
-    // only inside a QDialog.
-    button->setAutoDefault(enter == EnterKey::PressesFocused);
+    // Enter presses the button that has the focus, as Space does. Qt leaves that to QDialog,
+    // and the windows are plain widgets, so none has a default button pressed from elsewhere.
+    button->setAutoDefault(true);
     return button;
 }
 

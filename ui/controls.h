@@ -27,15 +27,9 @@ QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &cap
 QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,
                      const QRect &geometry);
 
-// What Enter does to a button while it has the focus. The windows built with these helpers are
-// plain widgets, not QDialogs, so none has a default button that Enter presses from elsewhere.
-enum class EnterKey {
-    Ignored,       // Enter presses no button at all (Space still does)
-    PressesFocused // Enter presses the focused button, like Space
-};
-
+// A push button that Enter presses while it has the focus; no window has a default button.
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
-                        const QRect &geometry, EnterKey enter = EnterKey::Ignored);
+                        const QRect &geometry);
 
 // A drop-down list of the catalogue's 20 emoticons in catalogue order, item k showing picture
 // k and the name of entry k, so item index + 1 is the catalogue position.

@@ -36,7 +36,7 @@ void PresetFrm::buildControls()
 {
     // Enter presses the button that has the focus and no other: this window has no default.
     m_loadBtn = makeButton(this, QStringLiteral("LoadBtn"), QStringLiteral("Load"),
-                           QRect(184, 112, 169, 25), EnterKey::PressesFocused);
+                           QRect(184, 112, 169, 25));
 
     m_presetList =
         placeControl(new QTreeWidget(this), QStringLiteral("PresetList"), QRect(8, 8, 345, 97));
@@ -54,7 +54,7 @@ void PresetFrm::buildControls()
     m_presetList->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_cancelBtn = makeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
-                             QRect(8, 112, 169, 25), EnterKey::PressesFocused);
+                             QRect(8, 112, 169, 25));
 
     setTabOrder(m_loadBtn, m_presetList);
     setTabOrder(m_presetList, m_cancelBtn);

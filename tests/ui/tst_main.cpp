@@ -452,6 +452,17 @@ private slots:
         QVERIFY(program.main->ClearBtn()->isEnabled());
     }
 
+    // Enter presses the focused button, as in every window of the program.
+    void enterPressesTheFocusedButton()
+    {
+        ProgramFixture program;
+        program.start();
+        type(program, QStringLiteral("HI"));
+        program.main->GoBtn()->setFocus();
+        QTest::keyClick(program.main->GoBtn(), Qt::Key_Return);
+        QCOMPARE(program.find<QPlainTextEdit>(QStringLiteral("ResText"))->toPlainText(), HiResult);
+    }
+
     void generateListsWhatItCannotDraw()
     {
         ProgramFixture program;

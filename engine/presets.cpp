@@ -4,7 +4,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 QString joinRows(const QStringList &rows)
 {

@@ -17,7 +17,8 @@ struct ResultSummary {
     QString AdviceText;
 };
 
-namespace Advice {
+namespace Advice
+{
 extern const QString FitText;
 extern const QString WrapWarning;
 extern const QString BoosterText;

@@ -4,7 +4,8 @@
 
 // The program's six stored options: application, section, keys and the defaults a reader
 // gets when nothing is stored.
-namespace SettingsKeys {
+namespace SettingsKeys
+{
 
 inline const QString Application = QStringLiteral("MosaigramGen");
 inline const QString Section = QStringLiteral("Options");

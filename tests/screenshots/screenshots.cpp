@@ -11,7 +11,8 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace
+{
 
 std::map<std::string, Scene> &scenes()
 {
@@ -48,7 +49,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
     QApplication::setFont(programFont());
-    const QString outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    const QString outputDir =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(outputDir);
     ShotContext context(outputDir);
     for (auto &[name, scene] : scenes())

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "emoticonpictures.h"
 #include "fakeplatform.h"
 #include "functions.h"
 #include "mainwindow.h"
 #include "programfont.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
-#include "emoticonpictures.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -27,7 +27,8 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/mosaigram-bench
-	@$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
+	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/bench-config \
+		$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
 
 screenshots: build
 	@rm -rf $(BUILD_DIR)/screenshots $(BUILD_DIR)/screenshot-config

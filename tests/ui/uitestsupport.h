@@ -7,19 +7,19 @@
 #include "programfont.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "testconfig.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
 
-// A fresh settings directory for one test: the store reads XDG_CONFIG_HOME at every call.
+// A fresh settings directory for as long as the object lives, with shortcuts to the options.
 class TemporarySettings
 {
 public:
-    TemporarySettings() { qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()); }
+    TemporarySettings() { m_dir.reset(); }
     QString path() const { return m_dir.path(); }
 
     // Stores an option as the user's options would.
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    TestConfigDir m_dir;
 };
 
 // The program as app/main.cpp builds it, with a recording platform: one per test.

@@ -116,6 +116,7 @@ private:
             return;
         }
         closeLine(true);
+        ++m_lineIndex;
         m_line.clear();
         m_breakMade = true;
         m_atLineStart = true;
@@ -144,6 +145,7 @@ private:
     void writeRow(QStringView row)
     {
         m_grid.GridText.append(row);
+        m_grid.RowLines.append(m_lineIndex);
         ++m_grid.GridHeight;
     }
 
@@ -162,6 +164,7 @@ private:
     LineBuffer m_line;
     bool m_breakMade = false;
     bool m_atLineStart = false;
+    qint32 m_lineIndex = 0;
 };
 
 } // namespace

@@ -155,7 +155,7 @@ void Main::createMenus()
         menu->setObjectName(name);
         return menu;
     };
-    auto addItem = [this](QMenu *menu, const QString &name, const QString &caption) {
+    auto addItem = [](QMenu *menu, const QString &name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
         return action;

@@ -36,10 +36,17 @@ QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &capti
 {
     auto *check = placeControl(new QCheckBox(caption, parent), name, geometry);
     // A stored 2 shows the box greyed; the user's first click leaves that state for good.
-    QObject::connect(check, &QCheckBox::stateChanged, check, [check](int state) {
+    const auto leaveGreyed = [check](Qt::CheckState state) {
         if (state != Qt::PartiallyChecked)
             check->setTristate(false);
-    });
+    };
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    QObject::connect(check, &QCheckBox::checkStateChanged, check, leaveGreyed);
+#else
+    // Before Qt 6.7 the only signal gives the state as an int.
+    QObject::connect(check, &QCheckBox::stateChanged, check,
+                     [leaveGreyed](int state) { leaveGreyed(static_cast<Qt::CheckState>(state)); });
+#endif
     return check;
 }
 

@@ -2,6 +2,7 @@
 #include "emoticon.h"
 #include "messagesplitter.h"
 #include "presets.h"
+#include "translatedgrid.h"
 #include "translator.h"
 
 #include <QtTest>
@@ -20,14 +21,6 @@ const CellTexts Codes = catalogueCellTexts(ShareStyle::Codes, EmoticonCatalogue:
                                            EmoticonCatalogue::DefaultBackground);
 const int Heart = 15;
 const int Star = 17;
-
-MessageGrid translated(const QString &text, const LayoutOptions &options = {})
-{
-    MessageGrid grid;
-    const bool accepted = translateText(text, options, grid);
-    Q_ASSERT(accepted);
-    return grid;
-}
 
 MessageGrid presetGrid(int slot)
 {

@@ -2,6 +2,7 @@
 #include "presets.h"
 #include "result.h"
 #include "sharestyle.h"
+#include "translatedgrid.h"
 #include "translator.h"
 
 #include <QtTest>
@@ -14,14 +15,6 @@ namespace
 // The worked example's picks: the angry smiley on the open-mouthed one.
 const int Angry = EmoticonCatalogue::DefaultForeground;
 const int OpenMouthed = EmoticonCatalogue::DefaultBackground;
-
-MessageGrid translated(const QString &text, const LayoutOptions &options = {})
-{
-    MessageGrid grid;
-    const bool accepted = translateText(text, options, grid);
-    Q_ASSERT(accepted);
-    return grid;
-}
 
 MessageGrid presetGrid(int slot)
 {

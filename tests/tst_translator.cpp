@@ -1,4 +1,5 @@
 #include "glyphtable.h"
+#include "translatedgrid.h"
 #include "translator.h"
 
 #include <QtTest>
@@ -42,14 +43,6 @@ QString zeros(int count)
 LayoutOptions layout(double left, double top, double between)
 {
     return {left, top, between};
-}
-
-MessageGrid translated(const QString &text, const LayoutOptions &options = {})
-{
-    MessageGrid grid;
-    const bool accepted = translateText(text, options, grid);
-    Q_ASSERT(accepted);
-    return grid;
 }
 
 } // namespace

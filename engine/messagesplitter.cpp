@@ -58,6 +58,12 @@ public:
                               .arg(m_limit);
             return split;
         }
+        // Checked first because the search below would rather send nothing than a picture
+        // whose rows are all empty, which rule 3 keeps whole when it fits.
+        if (length(0, m_rows, false) <= m_limit) {
+            split.parts.append(m_picture.text());
+            return split;
+        }
         const QList<int> ends = allowedCuts() << m_rows;
         const QList<int> next = bestCuts(ends);
         for (int first = 0; first < m_rows; first = next[first]) {
@@ -171,6 +177,7 @@ private:
 
 MessageSplit splitIntoMessages(const StyledPicture &picture, int limit)
 {
+    Q_ASSERT(limit >= 1);
     return Splitter(picture, limit).run();
 }
 

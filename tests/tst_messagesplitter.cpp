@@ -198,6 +198,12 @@ void MessageSplitterTest::splitsIntoWholeRows_data()
         << presetGrid(1) << Marks << plain << 50 << QStringList{u"0-3"_s, u"4-7"_s, u"8"_s};
     QTest::newRow("nothing drawn, nothing to send")
         << MessageGrid{} << Marks << plain << 10 << QStringList{};
+    // Two lines of characters without a glyph: eleven rows without cells, ten line feeds.
+    const MessageGrid onlyEmptyLines = translated(u"\u00e9\r\n\u00e9"_s);
+    QTest::newRow("only empty lines that fit are sent whole")
+        << onlyEmptyLines << Marks << plain << 10 << QStringList{u"0-10"_s};
+    QTest::newRow("only empty lines that do not fit leave nothing to send")
+        << onlyEmptyLines << Marks << plain << 9 << QStringList{};
 }
 
 void MessageSplitterTest::splitsIntoWholeRows()
@@ -216,9 +222,11 @@ void MessageSplitterTest::splitsIntoWholeRows()
     for (const QString &range : parts)
         expected << partOf(picture, range);
     QCOMPARE(split.parts, expected);
-    for (const QString &part : split.parts) {
-        QVERIFY(part.size() <= limit);
-        QVERIFY(!part.startsWith(picture.lineBreak()));
+    for (qsizetype p = 0; p < split.parts.size(); ++p) {
+        QVERIFY(split.parts[p].size() <= limit);
+        // Only the picture's own first row may start a part without cells.
+        if (p > 0 || !picture.rows.first().isEmpty())
+            QVERIFY(!split.parts[p].startsWith(picture.lineBreak()));
     }
     if (split.parts.size() == 1)
         QCOMPARE(split.parts.first(), picture.text());

@@ -177,7 +177,7 @@ private:
 
 MessageSplit splitIntoMessages(const StyledPicture &picture, int limit)
 {
-    Q_ASSERT(limit >= 1);
+    Q_ASSERT(limit >= 2);
     return Splitter(picture, limit).run();
 }
 

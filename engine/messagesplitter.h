@@ -39,8 +39,8 @@ struct MessageSplit {
     bool ok() const { return error.isEmpty(); }
 };
 
-// The limit is at least 1, as every chat's is: below that not even the line breaks of a
-// picture without cells could be sent.
+// The limit is at least 2, as every chat's is: room for the CR LF that ends a classic picture
+// even where its last row has no cells.
 MessageSplit splitIntoMessages(const StyledPicture &picture, int limit);
 
 // The grid written with the cells' texts, joined as the chat joins rows and cut to its limit.

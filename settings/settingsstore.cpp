@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "inifile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -62,7 +64,7 @@ QString GetSetting(const QString &application, const QString &section, const QSt
     const QString path = settingsFilePath(application);
     if (!QFileInfo::exists(path))
         return defaultValue;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, textIniFormat());
     const QString group = findName(settings.childGroups(), section);
     if (group.isEmpty())
         return defaultValue;
@@ -70,18 +72,13 @@ QString GetSetting(const QString &application, const QString &section, const QSt
     const QString storedKey = findName(settings.childKeys(), key);
     if (storedKey.isEmpty())
         return defaultValue;
-    // A value typed by hand with commas reads back as a list; join it again (blanks around the
-    // commas are lost, which no stored number minds).
-    const QVariant stored = settings.value(storedKey);
-    if (stored.typeId() == QMetaType::QStringList)
-        return stored.toStringList().join(u',');
-    return stored.toString();
+    return settings.value(storedKey).toString();
 }
 
 bool SaveSetting(const QString &application, const QString &section, const QString &key,
                  const QString &value)
 {
-    QSettings settings(settingsFilePath(application), QSettings::IniFormat);
+    QSettings settings(settingsFilePath(application), textIniFormat());
     if (settings.status() != QSettings::NoError)
         return false;
     const QString existingGroup = findName(settings.childGroups(), section);

@@ -6,7 +6,18 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DMOSAIGRAM_WERROR=ON
 endif
 
-.PHONY: all bootstrap configure build run test bench screenshots clean format
+# The checks beside `make test`, each in its own build folder so none reconfigures $(BUILD_DIR).
+ASAN_BUILD_DIR ?= build-asan
+CLANG_BUILD_DIR ?= build-clang
+FUZZ_BUILD_DIR ?= build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= engine splitter settings cli
+SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all bootstrap configure build run test bench screenshots clean format format-check \
+	test-sanitize test-clang fuzz
 
 all: build
 
@@ -36,7 +47,34 @@ screenshots: build
 		$(BUILD_DIR)/tests/screenshots/mosaigram-screenshots $(BUILD_DIR)/screenshots
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(CLANG_BUILD_DIR) $(FUZZ_BUILD_DIR)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: bootstrap
+	@clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
+	@echo "format-check: every source file is formatted"
+
+# The whole test suite in a Debug build (Q_ASSERT live) with AddressSanitizer and
+# UndefinedBehaviorSanitizer; the first finding fails the test that made it.
+test-sanitize: bootstrap
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DMOSAIGRAM_SANITIZE=ON \
+		-DMOSAIGRAM_BENCH=OFF $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(ASAN_BUILD_DIR) --parallel $(JOBS)
+	@cd $(ASAN_BUILD_DIR) && $(SANITIZER_OPTIONS) ctest --output-on-failure --parallel $(JOBS)
+
+# Everything built with clang, warnings as errors, and the test suite run on it.
+test-clang: bootstrap
+	@cmake -S . -B $(CLANG_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOSAIGRAM_WERROR=ON -DMOSAIGRAM_BENCH=OFF > /dev/null
+	@cmake --build $(CLANG_BUILD_DIR) --parallel $(JOBS)
+	@cd $(CLANG_BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
+
+# Builds the fuzz targets (clang, libFuzzer, both sanitizers, Q_ASSERT live) and runs each for
+# FUZZ_SECONDS over its seeds; `make fuzz FUZZ_SECONDS=600` for a longer run.
+fuzz: bootstrap
+	@cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DMOSAIGRAM_FUZZ=ON $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(FUZZ_BUILD_DIR) --parallel $(JOBS)
+	@$(SANITIZER_OPTIONS) scripts/fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)

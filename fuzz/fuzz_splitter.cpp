@@ -1,0 +1,247 @@
+// Sharing a picture: stylePicture writes a grid in a style, splitIntoMessages cuts it to a
+// chat's limit. Checks that every part is whole rows of the picture, in order, within the
+// limit, leaving out only empty rows at the cuts; or, when no split can work, that the error
+// names a row that is longer than the limit.
+//
+// Input: a byte for the grid's source (a translated text, a preset or raw cells), the cell
+// texts, a byte for the line breaks, the limit, then what the source takes; the functions
+// below say which bytes each part reads.
+
+#include "fuzzsupport.h"
+
+#include "chattarget.h"
+#include "emoticon.h"
+#include "messagesplitter.h"
+#include "presets.h"
+#include "result.h"
+#include "sharestyle.h"
+#include "translator.h"
+
+#include <QStringList>
+
+namespace
+{
+
+// Three layout values, then the text as UTF-16 code units.
+MessageGrid translatedGrid(FuzzInput &input)
+{
+    LayoutOptions options;
+    options.showLeftSpace = fuzzLayoutValue(input);
+    options.showTopSpace = fuzzLayoutValue(input);
+    options.spaceBetweenLine = fuzzLayoutValue(input);
+    MessageGrid grid;
+    translateText(toCrLf(input.utf16(MaxTextLength)), options, grid);
+    return grid;
+}
+
+MessageGrid presetGrid(FuzzInput &input)
+{
+    const Preset &preset =
+        PresetTable::slot(PresetTable::FirstPreset + input.byte() % PresetTable::LastPreset);
+    MessageGrid grid;
+    loadPreset(grid, preset.PresetRows, preset.PresetBG, preset.PresetFG, preset.PresetWidth,
+               preset.PresetHeight);
+    return grid;
+}
+
+// A grid no translation makes: a height byte (0 for the number of rows), a byte for how the
+// text line of each row is told, then one byte a cell: its low seven bits choose the cell, and
+// on a CR LF the high bit starts a new text line. The row lines may not match the rows.
+MessageGrid rawGrid(FuzzInput &input)
+{
+    static const QString cells[] = {QStringLiteral("0"),         QStringLiteral("1"),
+                                    QStringLiteral("\r\n"),      QStringLiteral("\r"),
+                                    QStringLiteral("\n"),        QStringLiteral("x"),
+                                    QStringLiteral("\U0001F600")};
+    MessageGrid grid;
+    const int height = input.byte();
+    const uint8_t lines = input.byte();
+    const QByteArray bytes = input.rest();
+    QList<qint32> rowLines{0};
+    for (char byte : bytes) {
+        const QString &cell = cells[(static_cast<uint8_t>(byte) & 0x7f) % std::size(cells)];
+        grid.GridText += cell;
+        if (cell == QStringLiteral("\r\n"))
+            rowLines << rowLines.last() + ((static_cast<uint8_t>(byte) & 0x80) ? 1 : 0);
+    }
+    grid.GridHeight = height != 0 ? height : static_cast<qint32>(rowLines.size());
+    switch (lines % 3) {
+    case 0:
+        grid.RowLines = rowLines;
+        break;
+    case 1:
+        grid.RowLines = QList<qint32>(rowLines.size() + 1, 0);
+        break;
+    default:
+        break;
+    }
+    return grid;
+}
+
+// A style byte; for the custom style two texts, each a length byte and that many UTF-16 code
+// units, else two catalogue positions (0 and 21 lie outside the catalogue).
+CellTexts cellTexts(FuzzInput &input)
+{
+    const uint8_t style = input.byte();
+    if (style % 4 == 3) {
+        CellTexts cells;
+        cells.foreground = input.utf16(input.byte() % 9);
+        cells.background = input.utf16(input.byte() % 9);
+        return cells;
+    }
+    const int foreground = input.byte() % (EmoticonCatalogue::Count + 2);
+    const int background = input.byte() % (EmoticonCatalogue::Count + 2);
+    return catalogueCellTexts(static_cast<ShareStyle>(style % 3), foreground, background);
+}
+
+// A byte for the kind of limit: a built-in chat's (one byte), a custom one (two bytes), any
+// small one (one byte) or the smallest the splitter takes.
+int limit(FuzzInput &input)
+{
+    switch (input.byte() % 4) {
+    case 0:
+        return input.pick({400, 1100, 2000, 4000, 4096, 500});
+    case 1:
+        return ChatTargets::MinCustomLimit +
+               input.word() % (ChatTargets::MaxCustomLimit - ChatTargets::MinCustomLimit + 1);
+    case 2:
+        return 2 + input.byte();
+    default:
+        return 2;
+    }
+}
+
+// The length of rows [from, to) joined as the picture joins them.
+qsizetype joinedLength(const StyledPicture &picture, qsizetype from, qsizetype to)
+{
+    qsizetype length = 0;
+    for (qsizetype r = from; r < to; ++r)
+        length += picture.rows[r].size();
+    length += picture.lineBreak().size() * (to - from - 1);
+    if (to == picture.rows.size() && picture.finalBreak)
+        length += picture.lineBreak().size();
+    return length;
+}
+
+QString joined(const StyledPicture &picture, qsizetype from, qsizetype to)
+{
+    QString text = picture.rows.mid(from, to - from).join(picture.lineBreak());
+    if (to == picture.rows.size() && picture.finalBreak)
+        text += picture.lineBreak();
+    return text;
+}
+
+// Where a part of the given length that starts at a row ends: each further row makes a part
+// longer.
+qsizetype endOfPart(const StyledPicture &picture, qsizetype from, qsizetype length)
+{
+    qsizetype to = from + 1;
+    while (to < picture.rows.size() && joinedLength(picture, from, to) < length)
+        ++to;
+    return to;
+}
+
+void checkError(const StyledPicture &picture, int limit, const MessageSplit &split)
+{
+    FUZZ_CHECK(split.parts.isEmpty());
+    FUZZ_CHECK(split.limit == limit);
+    FUZZ_CHECK(split.rowLength > limit);
+    // The first row that is longer than the limit on its own.
+    for (qsizetype r = 0; r < picture.rows.size(); ++r) {
+        if (!picture.rows[r].isEmpty() && joinedLength(picture, r, r + 1) > limit) {
+            FUZZ_CHECK(split.rowLength == joinedLength(picture, r, r + 1));
+            FUZZ_CHECK(split.textLine == picture.rowLines[r] + 1);
+            return;
+        }
+    }
+    fuzzCheckFailed("an error names a row over the limit", __FILE__, __LINE__);
+}
+
+void checkParts(const StyledPicture &picture, int limit, const MessageSplit &split)
+{
+    const qsizetype rows = picture.rows.size();
+    const auto isEmpty = [&](qsizetype r) {
+        return picture.rows[r].isEmpty();
+    };
+    if (rows == 0) {
+        FUZZ_CHECK(split.parts.isEmpty());
+        return;
+    }
+    if (picture.text().size() <= limit)
+        FUZZ_CHECK(split.parts == QStringList{picture.text()});
+
+    qsizetype next = 0; // the first row no part has taken yet
+    qsizetype previousEnd = -1;
+    for (const QString &part : split.parts) {
+        FUZZ_CHECK(part.size() <= limit);
+        // A part starts at the picture's own first row or past the empty rows at a cut, and
+        // ends with a row that has cells or with the picture's own last row. Where rows hold
+        // line breaks themselves, both starts may give the same text: either will do.
+        qsizetype filled = next;
+        while (filled < rows && isEmpty(filled))
+            ++filled;
+        qsizetype from = -1;
+        qsizetype to = -1;
+        for (const qsizetype start : {next == 0 ? qsizetype(0) : filled, filled}) {
+            if (start >= rows || from >= 0)
+                continue;
+            const qsizetype end = endOfPart(picture, start, part.size());
+            if (part == joined(picture, start, end) && (end == rows || !isEmpty(end - 1))) {
+                from = start;
+                to = end;
+            }
+        }
+        FUZZ_CHECK(from >= 0);
+        // A cut inside a text line only where that whole line cannot be one part.
+        if (previousEnd > 0 && picture.rowLines[previousEnd - 1] == picture.rowLines[from]) {
+            const qint32 line = picture.rowLines[from];
+            qsizetype first = from;
+            while (first > 0 && picture.rowLines[first - 1] == line)
+                --first;
+            qsizetype end = from;
+            while (end < rows && picture.rowLines[end] == line)
+                ++end;
+            FUZZ_CHECK(joinedLength(picture, first, end) > limit);
+        }
+        previousEnd = to;
+        next = to;
+    }
+    for (qsizetype r = next; r < rows; ++r)
+        FUZZ_CHECK(isEmpty(r));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzInput input(data, size);
+    const uint8_t source = input.byte() % 3;
+    const CellTexts cells = cellTexts(input);
+    const LineBreaks lineBreaks = input.flag() ? LineBreaks::Classic : LineBreaks::Plain;
+    const int chatLimit = limit(input);
+    const MessageGrid grid = source == 0   ? translatedGrid(input)
+                             : source == 1 ? presetGrid(input)
+                                           : rawGrid(input);
+
+    const StyledPicture picture = stylePicture(grid, cells, lineBreaks);
+    FUZZ_CHECK(picture.rowLines.size() == picture.rows.size());
+    if (source != 2 && lineBreaks == LineBreaks::Classic) {
+        // The classic codes style is the result text, character for character.
+        const CellTexts codes = catalogueCellTexts(ShareStyle::Codes, 6, 1);
+        FUZZ_CHECK(stylePicture(grid, codes, lineBreaks).text() ==
+                   ComputeResult(grid.GridText, grid.Unrecognised, QStringLiteral("1"),
+                                 QStringLiteral("6"))
+                       .ResultText);
+    }
+
+    const MessageSplit split = splitIntoMessages(picture, chatLimit);
+    if (split.ok())
+        checkParts(picture, chatLimit, split);
+    else
+        checkError(picture, chatLimit, split);
+
+    const ChatTarget chat{QStringLiteral("fuzz"), QStringLiteral("Fuzz"), chatLimit, lineBreaks};
+    const MessageSplit fromGrid = splitIntoMessages(grid, cells, chat);
+    FUZZ_CHECK(fromGrid.parts == split.parts && fromGrid.error == split.error);
+    return 0;
+}

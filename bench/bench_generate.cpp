@@ -21,6 +21,7 @@ void generate(benchmark::State &state, const QString &text, LayoutOptions option
 }
 
 const LayoutOptions AllOptionsOn{1, 1, 1};
+const LayoutOptions AllOptionsAndExtendedOn{1, 1, 1, 1};
 
 } // namespace
 
@@ -28,3 +29,6 @@ const LayoutOptions AllOptionsOn{1, 1, 1};
 BENCHMARK_CAPTURE(generate, widest_fifty_M_all_options, QString(50, u'M'), AllOptionsOn);
 BENCHMARK_CAPTURE(generate, tallest_fifty_CR_all_options, QString(50, u'\r'), AllOptionsOn);
 BENCHMARK_CAPTURE(generate, typical_two_lines, u"HELLO\r\nWORLD"_s, LayoutOptions{});
+// The heart is the last glyph the extended table looks through.
+BENCHMARK_CAPTURE(generate, widest_fifty_hearts_extended, u"\u2665"_s.repeated(50),
+                  AllOptionsAndExtendedOn);

@@ -52,13 +52,24 @@ constexpr std::array<Glyph, 34> glyphs = {{
     {ExtendedGlyphTable::Heart, {u"01010", u"11111", u"11111", u"01110", u"00100"}},
 }};
 
+// Where each ASCII code's glyph stands in the table, -1 for none; the heart is the one glyph
+// beyond ASCII and stands last. A direct lookup keeps a line of signs as quick as letters.
+constexpr std::array<int, 128> asciiIndex = [] {
+    std::array<int, 128> index{};
+    index.fill(-1);
+    for (size_t i = 0; i + 1 < glyphs.size(); ++i)
+        index[glyphs[i].code] = static_cast<int>(i);
+    return index;
+}();
+static_assert(glyphs.back().code == ExtendedGlyphTable::Heart);
+
 const Glyph *glyphFor(char32_t code)
 {
-    for (const Glyph &glyph : glyphs) {
-        if (glyph.code == code)
-            return &glyph;
+    if (code < asciiIndex.size()) {
+        const int i = asciiIndex[code];
+        return i < 0 ? nullptr : &glyphs[static_cast<size_t>(i)];
     }
-    return nullptr;
+    return code == ExtendedGlyphTable::Heart ? &glyphs.back() : nullptr;
 }
 
 } // namespace

@@ -57,5 +57,5 @@ PresetPicks loadPreset(MessageGrid &grid, const QString &presetRows, qint16 pres
     grid.GridHeight = presetHeight;
     grid.Unrecognised.clear();
     grid.GridText = presetRows;
-    return {QString::number(presetBG), QString::number(presetFG)};
+    return {presetBG, presetFG};
 }

@@ -15,7 +15,7 @@ void generate(benchmark::State &state, const QString &text, LayoutOptions option
     MessageGrid grid;
     for ([[maybe_unused]] auto _ : state) {
         const bool accepted = translateText(text, options, grid);
-        ResultSummary summary = ComputeResult(grid.GridText, grid.Unrecognised, u"1"_s, u"6"_s);
+        ResultSummary summary = ComputeResult(grid.GridText, grid.Unrecognised, 1, 6);
         benchmark::DoNotOptimize(accepted);
         benchmark::DoNotOptimize(summary);
     }

@@ -19,18 +19,24 @@ QString failure(const QString &path, const QString &reason)
 
 QString writePng(const QImage &image, const QString &path)
 {
-    if (image.isNull())
-        return failure(path, u"there is no picture"_s);
+    // Encoded first, so that a failure comes from the file alone and names its true reason.
+    const QByteArray png = encodePng(image);
+    if (png.isEmpty())
+        return failure(path, u"the picture cannot be encoded as PNG"_s);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every short write is seen here: a buffered write cut short by a
+    // full disk is not reported, and commit() would then keep the truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(path, file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        // A failed write to the file is the clearer reason; the encoder only saw it fail.
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return failure(path, reason);
+    // A short write is followed by another, whose failure gives the reason (disk full, ...).
+    for (qint64 written = 0; written < png.size();) {
+        const qint64 count = file.write(png.constData() + written, png.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return failure(path, reason);
+        }
+        written += count;
     }
     if (!file.commit())
         return failure(path, file.errorString());

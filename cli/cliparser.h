@@ -30,6 +30,7 @@ struct CliRequest {
     std::optional<double> showLeftSpace;
     std::optional<double> showTopSpace;
     std::optional<double> spaceBetweenLine;
+    std::optional<double> extendedChars;
     std::optional<PictureRequest> picture; // unset: print text
 };
 

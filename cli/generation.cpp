@@ -50,6 +50,8 @@ LayoutOptions layoutFor(const CliRequest &request)
                        SettingsKeys::DefaultShowTopSpace),
         optionOrStored(request.spaceBetweenLine, SettingsKeys::SpaceBetweenLine,
                        SettingsKeys::DefaultSpaceBetweenLine),
+        optionOrStored(request.extendedChars, SettingsKeys::ExtendedChars,
+                       SettingsKeys::DefaultExtendedChars),
     };
 }
 

@@ -15,13 +15,14 @@ void generate(benchmark::State &state, const QString &text, LayoutOptions option
     MessageGrid grid;
     for ([[maybe_unused]] auto _ : state) {
         const bool accepted = translateText(text, options, grid);
-        ResultSummary summary = ComputeResult(grid.GridText, grid.Unrecognised, u"1"_s, u"6"_s);
+        ResultSummary summary = ComputeResult(grid.GridText, grid.Unrecognised, 1, 6);
         benchmark::DoNotOptimize(accepted);
         benchmark::DoNotOptimize(summary);
     }
 }
 
 const LayoutOptions AllOptionsOn{1, 1, 1};
+const LayoutOptions AllOptionsAndExtendedOn{1, 1, 1, 1};
 
 } // namespace
 
@@ -29,6 +30,9 @@ const LayoutOptions AllOptionsOn{1, 1, 1};
 BENCHMARK_CAPTURE(generate, widest_fifty_M_all_options, QString(50, u'M'), AllOptionsOn);
 BENCHMARK_CAPTURE(generate, tallest_fifty_CR_all_options, QString(50, u'\r'), AllOptionsOn);
 BENCHMARK_CAPTURE(generate, typical_two_lines, u"HELLO\r\nWORLD"_s, LayoutOptions{});
+// The widest text drawn from the extended table.
+BENCHMARK_CAPTURE(generate, widest_fifty_hearts_extended, u"\u2665"_s.repeated(50),
+                  AllOptionsAndExtendedOn);
 
 namespace
 {

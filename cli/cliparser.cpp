@@ -49,7 +49,7 @@ CliParser::CliParser()
         "Without --fg, --bg or a layout flag, the stored options are used.\n"
         "Put -- before a text that starts with a dash.\n"
         "Exit status: 0 done, 1 text empty or over 50 characters, 2 usage error or input "
-        "that is not UTF-8."_s);
+        "that is not UTF-8, 3 the picture could not be written."_s);
     m_parser.addPositionalArgument(
         u"text"_s,
         u"The text to draw: at most 50 characters, several lines allowed. Without it, the "
@@ -65,6 +65,8 @@ CliParser::CliParser()
         {u"no-top-margins"_s, u"No blank row above and below the lines."_s},
         {u"line-space"_s, u"A blank row between lines."_s},
         {u"no-line-space"_s, u"No blank row between lines."_s},
+        {u"extended"_s, u"Draw digits and punctuation too."_s},
+        {u"no-extended"_s, u"List digits and punctuation as unrecognised."_s},
         {u"preset"_s, u"Show ready-made picture N (1 to 3) with its own emoticons."_s, u"N"_s},
         {u"grid"_s, u"Print the grid of 0 and 1 cells instead of the emoticons."_s},
         {u"json"_s, u"Print everything about the result as one JSON object."_s},
@@ -72,6 +74,7 @@ CliParser::CliParser()
         {{u"h"_s, u"help"_s}, u"Show this help."_s},
         {u"version"_s, u"Show the version."_s},
     });
+    m_parser.addOptions(pictureOptions());
 }
 
 CliRequest CliParser::parse(const QStringList &arguments)
@@ -99,11 +102,13 @@ CliRequest CliParser::parse(const QStringList &arguments)
     request.showLeftSpace = layoutFlag(u"side-margins"_s, u"no-side-margins"_s);
     request.showTopSpace = layoutFlag(u"top-margins"_s, u"no-top-margins"_s);
     request.spaceBetweenLine = layoutFlag(u"line-space"_s, u"no-line-space"_s);
+    request.extendedChars = layoutFlag(u"extended"_s, u"no-extended"_s);
     if (m_parser.isSet(u"fg"_s))
         request.foreground = emoticonArgument(u"fg"_s, m_parser.value(u"fg"_s));
     if (m_parser.isSet(u"bg"_s))
         request.background = emoticonArgument(u"bg"_s, m_parser.value(u"bg"_s));
     readPreset(request);
+    request.picture = readPictureRequest(m_parser);
     return request;
 }
 

@@ -59,5 +59,5 @@ PresetPicks loadPreset(MessageGrid &grid, const QString &presetRows, qint16 pres
     grid.Unrecognised.clear();
     grid.GridText = presetRows;
     grid.RowLines = QList<qint32>(std::max<qint16>(presetHeight, 0), 0); // one text line
-    return {QString::number(presetBG), QString::number(presetFG)};
+    return {presetBG, presetFG};
 }

@@ -1,6 +1,7 @@
 // The command-line tool in-process: arguments and standard input of any bytes through the
 // functions main() uses (argumentsFromArgv, CliParser, generate and its standard input
-// reader, formatOutput), with the stored options of one of a few settings files. Checks the
+// reader, formatOutput, writePicture into a scratch file), with the stored options of one of
+// a few settings files. Checks the
 // exit status and message of a refusal and the form of the output.
 //
 // Input: one byte whose low three bits give the number of arguments and whose next two bits
@@ -10,6 +11,7 @@
 
 #include "cliparser.h"
 #include "generation.h"
+#include "picture.h"
 #include "textio.h"
 #include "translator.h"
 
@@ -37,6 +39,7 @@ const char *const StoredFiles[] = {
 
 QString ScratchFolder;
 QString StandardInputFile;
+QString PictureFile;
 
 QString configFolder(size_t stored)
 {
@@ -61,8 +64,14 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
                u'\n';
     case Command::ListEmoticons:
         return emoticonList();
-    case Command::Generate:
-        return formatOutput(generate(request), request.output);
+    case Command::Generate: {
+        const Generation generation = generate(request);
+        if (request.picture) {
+            writePicture(generation, *request.picture);
+            return {};
+        }
+        return formatOutput(generation, request.output);
+    }
     }
     return {};
 }
@@ -98,6 +107,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     ScratchFolder = useScratchConfigFolder();
     StandardInputFile = ScratchFolder + u"/stdin"_s;
+    PictureFile = ScratchFolder + u"/picture.png"_s;
     for (size_t stored = 0; stored < std::size(StoredFiles); ++stored) {
         const QString folder = configFolder(stored) + u"/MosaigramGen"_s;
         FUZZ_CHECK(QDir().mkpath(folder));
@@ -128,11 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     try {
         CliParser parser;
-        const CliRequest request =
+        CliRequest request =
             parser.parse(argumentsFromArgv(static_cast<int>(arguments.size()), argv.data()));
+        if (request.picture) {
+            // Never a file the arguments name, and small: the picture target fuzzes drawing.
+            request.picture->path = PictureFile;
+            request.picture->scale = 1;
+        }
         checkOutput(request, outputFor(parser, request));
     } catch (const CliFailure &failure) {
-        FUZZ_CHECK(failure.status == ExitRefused || failure.status == ExitUsage);
+        FUZZ_CHECK(failure.status == ExitRefused || failure.status == ExitUsage ||
+                   failure.status == ExitWriteFailed);
         FUZZ_CHECK(!failure.message.isEmpty());
         if (failure.status == ExitUsage)
             FUZZ_CHECK(failure.message.startsWith(u"mosaigram-cli: "_s));

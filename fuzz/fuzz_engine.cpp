@@ -1,7 +1,7 @@
 // The engine's Generate path with any text and any layout values: translateText, then
 // ComputeResult. Checks the grid's invariants and that the result's counts add up.
 //
-// Input: three layout values, two emoticon picks and a flag (one byte each), then the text as
+// Input: four layout values, two emoticon picks and a flag (one byte each), then the text as
 // UTF-16 code units, two bytes each, low byte first.
 
 #include "fuzzsupport.h"
@@ -24,11 +24,24 @@ const QString CrLf = QStringLiteral("\r\n");
 constexpr int MaxGridWidth = 50 * 5 + 49 + 2;
 constexpr int MaxGridHeight = 51 * 7 + 50;
 
-QString pickText(FuzzInput &input)
+// An emoticon pick: catalogue positions and numbers outside the catalogue.
+int pick(FuzzInput &input)
 {
-    static const char *const picks[] = {"1",  "6",  "20", "0",   "21", "-1",  "",
-                                        " 6", "6.", "6x", "1e1", "2e", "abc", "999999999999"};
-    return QString::fromLatin1(input.pick(picks));
+    static const int picks[] = {1,
+                                6,
+                                20,
+                                0,
+                                21,
+                                -1,
+                                15,
+                                17,
+                                2,
+                                19,
+                                10,
+                                3,
+                                std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max()};
+    return input.pick(picks);
 }
 
 // The grid's rows without their line breaks.
@@ -98,12 +111,11 @@ void checkGrid(const QString &text, const LayoutOptions &options, const MessageG
 }
 
 // The result written the plain way, cell by cell.
-QString expectedResult(const QString &gridText, const QString &backgroundPick,
-                       const QString &foregroundPick)
+QString expectedResult(const QString &gridText, int backgroundPick, int foregroundPick)
 {
-    const auto code = [](const QString &pick) {
-        const int position = EmoticonCatalogue::positionFromText(pick);
-        return position == 0 ? QString() : EmoticonCatalogue::at(position).code;
+    const auto code = [](int position) {
+        return EmoticonCatalogue::isValidPosition(position) ? EmoticonCatalogue::at(position).code
+                                                            : QString();
     };
     const QString background = code(backgroundPick);
     const QString foreground = code(foregroundPick);
@@ -113,8 +125,7 @@ QString expectedResult(const QString &gridText, const QString &backgroundPick,
     return result;
 }
 
-void checkResult(const MessageGrid &grid, const QString &backgroundPick,
-                 const QString &foregroundPick)
+void checkResult(const MessageGrid &grid, int backgroundPick, int foregroundPick)
 {
     const ResultSummary summary =
         ComputeResult(grid.GridText, grid.Unrecognised, backgroundPick, foregroundPick);
@@ -139,8 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     options.showLeftSpace = fuzzLayoutValue(input);
     options.showTopSpace = fuzzLayoutValue(input);
     options.spaceBetweenLine = fuzzLayoutValue(input);
-    const QString backgroundPick = pickText(input);
-    const QString foregroundPick = pickText(input);
+    options.extendedChars = fuzzLayoutValue(input);
+    const int backgroundPick = pick(input);
+    const int foregroundPick = pick(input);
     const bool convertLineBreaks = input.flag();
     QString text = input.utf16();
     if (convertLineBreaks)

@@ -22,13 +22,14 @@
 namespace
 {
 
-// Three layout values, then the text as UTF-16 code units.
+// Four layout values, then the text as UTF-16 code units.
 MessageGrid translatedGrid(FuzzInput &input)
 {
     LayoutOptions options;
     options.showLeftSpace = fuzzLayoutValue(input);
     options.showTopSpace = fuzzLayoutValue(input);
     options.spaceBetweenLine = fuzzLayoutValue(input);
+    options.extendedChars = fuzzLayoutValue(input);
     MessageGrid grid;
     translateText(toCrLf(input.utf16(MaxTextLength)), options, grid);
     return grid;
@@ -229,9 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // The classic codes style is the result text, character for character.
         const CellTexts codes = catalogueCellTexts(ShareStyle::Codes, 6, 1);
         FUZZ_CHECK(stylePicture(grid, codes, lineBreaks).text() ==
-                   ComputeResult(grid.GridText, grid.Unrecognised, QStringLiteral("1"),
-                                 QStringLiteral("6"))
-                       .ResultText);
+                   ComputeResult(grid.GridText, grid.Unrecognised, 1, 6).ResultText);
     }
 
     const MessageSplit split = splitIntoMessages(picture, chatLimit);

@@ -11,7 +11,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 # Indexes into fuzzLayoutValue's table (fuzzsupport.h).
 OFF, ON, FIVE, MINUS_ONE, NAN, INF = 0, 1, 2, 3, 4, 5
 # Indexes into the engine target's emoticon picks.
-PICK_1, PICK_6, PICK_20, PICK_0, PICK_21, PICK_ABC = 0, 1, 2, 3, 4, 12
+PICK_1, PICK_6, PICK_20, PICK_0, PICK_21, PICK_MIN = 0, 1, 2, 3, 4, 12
 
 
 def utf16(text):
@@ -19,7 +19,7 @@ def utf16(text):
     return text.encode("utf-16-le", "surrogatepass")
 
 
-def engine(layout=(OFF, OFF, ON), picks=(PICK_1, PICK_6), convert=1, text=""):
+def engine(layout=(OFF, OFF, ON, OFF), picks=(PICK_1, PICK_6), convert=1, text=""):
     return bytes([*layout, *picks, convert]) + utf16(text)
 
 
@@ -48,6 +48,10 @@ def raw_cells(rows):
     return bytes(out)
 
 
+def picture(source, picks=(1, 6), scale=1, transparent=0, colour=(255, 255, 255), rest=b""):
+    return bytes([source, *picks, scale, transparent, *colour]) + rest
+
+
 def settings(ini, spelling=0, key=0, value=0):
     return bytes([spelling, key, value]) + ini
 
@@ -60,40 +64,53 @@ def cli(arguments, stdin=b"", stored=0):
 SEEDS = {
     "engine": {
         "hi": engine(text="HI"),
-        "love": engine((ON, ON, ON), text="I LOVE YOU"),
+        "love": engine((ON, ON, ON, OFF), text="I LOVE YOU"),
         "lines-crlf": engine(convert=0, text="AB\r\nCD\r\n"),
         "lines-lf": engine(text="HELLO\nWORLD\n\nX"),
-        "lone-breaks": engine((ON, FIVE, ON), convert=0, text="A\rB\nC\n\rD"),
-        "widest": engine((ON, ON, ON), text="M" * 50),
-        "tallest": engine((ON, ON, ON), text="\r" * 50),
+        "lone-breaks": engine((ON, FIVE, ON, OFF), convert=0, text="A\rB\nC\n\rD"),
+        "widest": engine((ON, ON, ON, OFF), text="M" * 50),
+        "tallest": engine((ON, ON, ON, OFF), text="\r" * 50),
         "refused": engine(text="W" * 51),
-        "empty": engine((ON, ON, OFF)),
+        "empty": engine((ON, ON, OFF, OFF)),
         "surrogates": engine(text="A\ud800B\udc00C\U0001F600"),
         "unrecognised": engine(picks=(PICK_0, PICK_21), text="h\u00e9llo 123!\u2028z"),
-        "odd-layout": engine((FIVE, NAN, MINUS_ONE), (PICK_20, PICK_ABC), text="ODD\nLAYOUT"),
-        "infinite-layout": engine((INF, FIVE, NAN), text="INF"),
+        "extended": engine((ON, ON, ON, ON), text="I \u2665 2 C!\r\n3+4=7? #1"),
+        "odd-layout": engine((FIVE, NAN, MINUS_ONE, OFF), (PICK_20, PICK_MIN), text="ODD\nLAYOUT"),
+        "infinite-layout": engine((INF, FIVE, NAN, OFF), text="INF"),
     },
     "splitter": {
-        "hi-classic": splitter(0, splitter_cells(), 1, (0, 0), bytes([OFF, OFF, ON]) + utf16("HI")),
+        "hi-classic": splitter(0, splitter_cells(), 1, (0, 0), bytes([OFF, OFF, ON, OFF]) + utf16("HI")),
         "two-lines-emoji": splitter(0, splitter_cells(1, 15, 17), 0, (0, 5),
-                                    bytes([ON, ON, ON]) + utf16("I LOVE\r\nYOU SO")),
+                                    bytes([ON, ON, ON, OFF]) + utf16("I LOVE\r\nYOU SO")),
         "tall-line-small-limit": splitter(0, splitter_cells(2, 3, 4), 0, (2, 200),
-                                          bytes([ON, ON, ON]) + utf16("WWWW\r\n\r\nM")),
+                                          bytes([ON, ON, ON, OFF]) + utf16("WWWW\r\n\r\nM")),
         "row-over-limit": splitter(0, splitter_cells(), 1, (2, 20),
-                                   bytes([OFF, OFF, ON]) + utf16("MMMMMM")),
+                                   bytes([OFF, OFF, ON, OFF]) + utf16("MMMMMM")),
         "preset": splitter(1, splitter_cells(), 1, (0, 0), bytes([0])),
         "preset-custom-limit": splitter(1, splitter_cells(1, 6, 1), 0, (1, 0), bytes([2])),
         "custom-texts": splitter(0, splitter_cells(custom=("#", ".")), 0, (2, 30),
-                                 bytes([OFF, ON, ON]) + utf16("AB\r\nC")),
+                                 bytes([OFF, ON, ON, OFF]) + utf16("AB\r\nC")),
         "empty-custom": splitter(0, splitter_cells(custom=("", "\ud83d")), 1, (3, 0),
-                                 bytes([ON, OFF, OFF]) + utf16("E")),
+                                 bytes([ON, OFF, OFF, OFF]) + utf16("E")),
         "raw": splitter(2, splitter_cells(custom=("ab", "c")), 0, (2, 9),
                         bytes([0, 0]) + raw_cells(["0110", "1001", "", "|111", "x0", "|", "1"])),
         "raw-mismatched": splitter(2, splitter_cells(), 1, (2, 12),
                                    bytes([3, 1]) + raw_cells(["01", "10", "|11", ""])),
         # Once found by fuzzing: two lines of characters without a glyph, which fit.
         "only-empty-lines": splitter(0, splitter_cells(), 0, (0, 0),
-                                     bytes([OFF, OFF, ON]) + utf16("\u00e9\r\n\u00e9")),
+                                     bytes([OFF, OFF, ON, OFF]) + utf16("\u00e9\r\n\u00e9")),
+    },
+    "picture": {
+        "hi": picture(0, rest=bytes([OFF, OFF, ON, OFF]) + utf16("HI")),
+        "two-lines-scaled": picture(0, (15, 17), 3, 0, (10, 20, 30),
+                                    bytes([ON, ON, ON, ON]) + utf16("A1\r\n\u2665")),
+        "transparent": picture(0, (6, 1), 2, 1, rest=bytes([OFF, FIVE, ON, OFF]) + utf16("W")),
+        "preset": picture(1, (4, 15), 1, 0, (0, 0, 0), bytes([2])),
+        "raw-short-rows": picture(2, (20, 2), 2, 1, rest=bytes([1, 0, 1, 2, 1, 2, 2, 0, 3, 4, 1])),
+        "bad-scale": picture(0, (1, 6), 9, rest=bytes([OFF, OFF, ON, OFF]) + utf16("X")),
+        "bad-pick": picture(1, (0, 21), 1, rest=bytes([0])),
+        "too-large": picture(2, (1, 6), 8, rest=bytes([1]) * 3000),
+        "nothing": picture(2),
     },
     "settings": {
         "options": settings(b"[Options]\nDef_FGEmoti=6\nDef_BGEmoti=1\nShowLeft_Space=1\n"
@@ -130,6 +147,8 @@ SEEDS = {
         "empty": cli([], b"\n", stored=3),
         "bad-position": cli([b"--bg", b"99", b"X"]),
         "dash": cli([b"--", b"-DASH"]),
+        "png": cli([b"--png", b"out.png", b"--scale", b"2", b"--transparent", b"HI"]),
+        "extended": cli([b"--extended", b"--json"], "I \u2665 2!".encode()),
         "contradiction": cli([b"--side-margins", b"--no-side-margins", b"--preset=2"]),
     },
 }

@@ -186,8 +186,8 @@ void ShareStyleTest::classicRowsAreTheResultText()
     QFETCH(MessageGrid, grid);
     QFETCH(int, rows);
 
-    const ResultSummary summary = ComputeResult(
-        grid.GridText, grid.Unrecognised, QString::number(OpenMouthed), QString::number(Angry));
+    const ResultSummary summary =
+        ComputeResult(grid.GridText, grid.Unrecognised, OpenMouthed, Angry);
     const StyledPicture picture = stylePicture(
         grid, catalogueCellTexts(ShareStyle::Codes, Angry, OpenMouthed), LineBreaks::Classic);
     QCOMPARE(picture.rows.size(), rows);

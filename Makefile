@@ -12,7 +12,7 @@ CLANG_BUILD_DIR ?= build-clang
 FUZZ_BUILD_DIR ?= build-fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= engine splitter settings cli
+FUZZ_TARGETS ?= engine splitter settings cli picture
 SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

@@ -483,14 +483,15 @@ ShareWindow *Main::shareWindow() const
 // front. It reads the run's one grid and is told the picks and every change of the picture.
 void Main::FileMenu_Share_Click()
 {
-    if (m_share == nullptr) {
-        m_share = new ShareWindow(m_functions.grid(), *this);
-        m_share->setPicks(m_currentBG, m_currentFG);
-        m_share->refresh();
+    if (m_share != nullptr) {
+        m_share->raise();
+        m_share->activateWindow();
+        return;
     }
+    m_share = new ShareWindow(m_functions.grid(), *this);
+    m_share->setPicks(m_currentBG, m_currentFG);
+    m_share->refresh();
     m_share->show();
-    m_share->raise();
-    m_share->activateWindow();
 }
 
 // The Presets, Options and About windows are built anew at each opening, stand in for this

@@ -425,6 +425,7 @@ void ShareWindow::addPartRow(int number, const QString &part)
     grid->addWidget(box, 1, 0, 1, 2);
     // Before the stretch that keeps the rows at the top.
     m_partsLayout->insertWidget(m_partsLayout->count() - 1, row);
+    row->show(); // at once, not when the layout gets round to it: it can be copied now
     m_partRows.append(row);
     m_partLabels.append(label);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "picture.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-enum ExitStatus { ExitSuccess = 0, ExitRefused = 1, ExitUsage = 2 };
+enum ExitStatus { ExitSuccess = 0, ExitRefused = 1, ExitUsage = 2, ExitWriteFailed = 3 };
 
 // Ends a run early: the status to exit with and the line to print on standard error.
 struct CliFailure {
@@ -29,6 +31,7 @@ struct CliRequest {
     std::optional<double> showTopSpace;
     std::optional<double> spaceBetweenLine;
     std::optional<double> extendedChars;
+    std::optional<PictureRequest> picture; // unset: print text
 };
 
 // The tool's options, and how its arguments become a request.

@@ -25,6 +25,8 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
             writePicture(generation, *request.picture);
             return {};
         }
+        if (request.share)
+            return formatSharedOutput(generation, *request.share, request.output);
         return formatOutput(generation, request.output);
     }
     }

@@ -30,11 +30,11 @@
 namespace
 {
 
-constexpr QSize InitialSize(680, 660);
+constexpr QSize InitialSize(680, 720);
 constexpr QSize MinimumSize(560, 440);
 constexpr int CustomBoxWidth = 150;
 // A message box shows up to this many rows before it scrolls.
-constexpr int MostRowsShown = 10;
+constexpr int MostRowsShown = 12;
 // Emoji are drawn larger than the captions so that their pictures can be told apart.
 constexpr int EmojiPixelSize = 16;
 

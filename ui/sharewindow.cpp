@@ -232,6 +232,8 @@ void ShareWindow::createMessagesFrame(QBoxLayout *column)
     m_partsArea = named(new QScrollArea(frame), QStringLiteral("PartsArea"));
     m_partsArea->setWidgetResizable(true);
     m_partsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab stops at the messages inside; the area scrolls to show the one with the focus.
+    m_partsArea->setFocusPolicy(Qt::NoFocus);
     auto *panel = named(new QWidget(m_partsArea), QStringLiteral("PartsPanel"));
     m_partsLayout = new QVBoxLayout(panel);
     m_partsLayout->setContentsMargins(6, 6, 6, 6);
@@ -381,6 +383,16 @@ void ShareWindow::showMessages(const QString &count, const QStringList &parts, b
     m_parts = parts;
     for (qsizetype i = 0; i < parts.size(); ++i)
         addPartRow(static_cast<int>(i) + 1, parts[i]);
+    // Tab goes through the messages in order, each box then its Copy, before Close.
+    QWidget *previous = m_copyAllBtn;
+    for (QWidget *row : std::as_const(m_partRows)) {
+        for (QWidget *next : {static_cast<QWidget *>(row->findChild<PlainTextBox *>()),
+                              static_cast<QWidget *>(row->findChild<QPushButton *>())}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+    setTabOrder(previous, m_closeBtn);
     m_partsArea->verticalScrollBar()->setValue(0);
 }
 

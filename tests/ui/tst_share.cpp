@@ -1,6 +1,7 @@
 // The Share window as the user reaches it from the main window: styles, chats and their
 // limits, the messages and their Copy buttons, following Generate, presets and Clear, and the
 // choices it keeps between openings.
+#include "presetaboutsupport.h"
 #include "uitestsupport.h"
 
 #include "chattarget.h"
@@ -158,6 +159,18 @@ private slots:
         program.main.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!share);
+    }
+
+    void tabGoesThroughTheChoicesThenEveryMessage()
+    {
+        ShareProgram program;
+        program.generate(u"HAPPY\nBIRTHDAY\nTO YOU"_s, RedHeart, Star);
+        ShareWindow *share = program.openShare();
+        choose(share, u"ChatCombo"_s, u"mastodon"_s);
+        choose(share, u"StyleCombo"_s, u"emoji"_s);
+        QCOMPARE(tabOrderFrom(control<QWidget>(share, u"StyleCombo"_s)),
+                 QStringList({u"StyleCombo"_s, u"ChatCombo"_s, u"CopyAllBtn"_s, u"PartText1"_s,
+                              u"CopyBtn1"_s, u"PartText2"_s, u"CopyBtn2"_s, u"CloseBtn"_s}));
     }
 
     void presetAsEmojiCutForASmallLimit()

@@ -4,6 +4,7 @@
 #include "fakeplatform.h"
 #include "functions.h"
 #include "mainwindow.h"
+#include "mosaigramversion.h"
 #include "programfont.h"
 #include "settingskeys.h"
 #include "settingsstore.h"

@@ -14,6 +14,7 @@ endif
 CONFIGURE_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOSAIGRAM_WERROR=$(WERROR) $(CMAKE_FLAGS)
 OPTIONS_STAMP := $(BUILD_DIR)/configure-options
 PROGRAMS := mosaigram mosaigram-cli
+MAKEFLAGS += --no-print-directory
 
 # The steps of a target run in the order written (CMake builds in parallel itself).
 .NOTPARALLEL:

@@ -18,16 +18,16 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The About window's links open in the desktop's browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# CPack puts the summary above this text and indents it as a Debian description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "draw a text as big block letters made of chat emoticons
- Mosaigram Generator turns a short text of up to 50 characters into a
- Mosaigram: the text drawn as big block letters on a grid, every filled cell
- written as the code of one messenger emoticon and every empty cell as the
- code of another, ready to paste into a chat.
- .
- The desktop program shows the result's length, whether it fits a message
- box, a picture preview and three ready-made pictures; mosaigram-cli makes the
- same Mosaigrams from the command line, as text, as a grid or as JSON.")
+    "Mosaigram Generator turns a short text of up to 50 characters into a
+Mosaigram: the text drawn as big block letters on a grid, every filled cell
+written as the code of one messenger emoticon and every empty cell as the
+code of another, ready to paste into a chat.
+
+The desktop program shows the result's length, whether it fits a message
+box, a picture preview and three ready-made pictures; mosaigram-cli makes the
+same Mosaigrams from the command line, as text, as a grid or as JSON.")
 
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")

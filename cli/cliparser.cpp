@@ -65,6 +65,8 @@ CliParser::CliParser()
         {u"no-top-margins"_s, u"No blank row above and below the lines."_s},
         {u"line-space"_s, u"A blank row between lines."_s},
         {u"no-line-space"_s, u"No blank row between lines."_s},
+        {u"extended"_s, u"Draw digits and punctuation too."_s},
+        {u"no-extended"_s, u"List digits and punctuation as unrecognised."_s},
         {u"preset"_s, u"Show ready-made picture N (1 to 3) with its own emoticons."_s, u"N"_s},
         {u"grid"_s, u"Print the grid of 0 and 1 cells instead of the emoticons."_s},
         {u"json"_s, u"Print everything about the result as one JSON object."_s},
@@ -99,6 +101,7 @@ CliRequest CliParser::parse(const QStringList &arguments)
     request.showLeftSpace = layoutFlag(u"side-margins"_s, u"no-side-margins"_s);
     request.showTopSpace = layoutFlag(u"top-margins"_s, u"no-top-margins"_s);
     request.spaceBetweenLine = layoutFlag(u"line-space"_s, u"no-line-space"_s);
+    request.extendedChars = layoutFlag(u"extended"_s, u"no-extended"_s);
     if (m_parser.isSet(u"fg"_s))
         request.foreground = emoticonArgument(u"fg"_s, m_parser.value(u"fg"_s));
     if (m_parser.isSet(u"bg"_s))

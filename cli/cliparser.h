@@ -28,6 +28,7 @@ struct CliRequest {
     std::optional<double> showLeftSpace;
     std::optional<double> showTopSpace;
     std::optional<double> spaceBetweenLine;
+    std::optional<double> extendedChars;
 };
 
 // The tool's options, and how its arguments become a request.

@@ -50,6 +50,8 @@ LayoutOptions layoutFor(const CliRequest &request)
                        SettingsKeys::DefaultShowTopSpace),
         optionOrStored(request.spaceBetweenLine, SettingsKeys::SpaceBetweenLine,
                        SettingsKeys::DefaultSpaceBetweenLine),
+        optionOrStored(request.extendedChars, SettingsKeys::ExtendedChars,
+                       SettingsKeys::DefaultExtendedChars),
     };
 }
 
@@ -68,8 +70,8 @@ void loadPresetSlot(int slot, Generation &generation)
     const Preset &preset = PresetTable::slot(slot);
     const PresetPicks picks = loadPreset(generation.grid, preset.PresetRows, preset.PresetBG,
                                          preset.PresetFG, preset.PresetWidth, preset.PresetHeight);
-    generation.background = EmoticonCatalogue::positionFromText(picks.background);
-    generation.foreground = EmoticonCatalogue::positionFromText(picks.foreground);
+    generation.background = picks.background;
+    generation.foreground = picks.foreground;
 }
 
 void translate(const CliRequest &request, Generation &generation)
@@ -115,8 +117,7 @@ Generation generate(const CliRequest &request)
     else
         translate(request, generation);
     generation.summary = ComputeResult(generation.grid.GridText, generation.grid.Unrecognised,
-                                       QString::number(generation.background),
-                                       QString::number(generation.foreground));
+                                       generation.background, generation.foreground);
     return generation;
 }
 

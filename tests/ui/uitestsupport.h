@@ -3,6 +3,7 @@
 #include "emoticonpictures.h"
 #include "fakeplatform.h"
 #include "functions.h"
+#include "maincontrols.h"
 #include "mainwindow.h"
 #include "mosaigramversion.h"
 #include "programfont.h"

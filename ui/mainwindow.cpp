@@ -8,6 +8,7 @@
 #include "functions.h"
 #include "limitedtextedit.h"
 #include "optionsfrm.h"
+#include "plaincopytextedit.h"
 #include "platform.h"
 #include "presetfrm.h"
 #include "presets.h"
@@ -79,10 +80,11 @@ QLineEdit *makeDisplayBox(QWidget *frame, const QString &name, const QString &te
 }
 
 // A read-only text box whose text the user can still select and copy, with mouse and keyboard.
-QPlainTextEdit *makeReadOnlyText(QWidget *frame, const QString &name, const QString &text,
-                                 const QRect &geometry)
+template <typename Edit>
+Edit *makeReadOnlyText(Edit *edit, const QString &name, const QString &text, const QRect &geometry)
 {
-    auto *edit = placeControl(new QPlainTextEdit(text, frame), name, geometry);
+    placeControl(edit, name, geometry);
+    edit->setPlainText(text);
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit->setFocusPolicy(Qt::StrongFocus);
@@ -231,8 +233,9 @@ void Main::createResultFrame(QWidget *client)
 {
     QGroupBox *frame = makeFrame(client, QStringLiteral("ResFrame"), QStringLiteral("Results"),
                                  fromTwips(4440, 120, 4575, 3615));
-    // No word wrap: each grid row stays one line.
-    m_resText = makeReadOnlyText(frame, QStringLiteral("ResText"), QString(),
+    // No word wrap: each grid row stays one line. A copy is the result text exactly, with the
+    // CR LF line breaks "Results length" counts.
+    m_resText = makeReadOnlyText(new PlainCopyTextEdit(frame), QStringLiteral("ResText"), QString(),
                                  fromTwips(120, 240, 4335, 3255));
     m_resText->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_resText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -277,8 +280,8 @@ void Main::createStatisticsFrame(QWidget *client)
                                   fromTwips(5400, 240, 3375, 285));
     makeLabel(frame, QStringLiteral("InfoLabel"), QStringLiteral("Information:"),
               fromTwips(3480, 600, 855, 255));
-    m_infoBox =
-        makeReadOnlyText(frame, QStringLiteral("InfoBox"), None, fromTwips(3480, 840, 5295, 1095));
+    m_infoBox = makeReadOnlyText(new QPlainTextEdit(frame), QStringLiteral("InfoBox"), None,
+                                 fromTwips(3480, 840, 5295, 1095));
     m_infoBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_infoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

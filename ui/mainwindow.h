@@ -7,6 +7,7 @@
 
 class Functions;
 class LimitedTextEdit;
+class PlainCopyTextEdit;
 class Platform;
 class PrevFrm;
 struct Preset;
@@ -102,7 +103,7 @@ private:
     QPushButton *m_clearBtn = nullptr;
     QComboBox *m_fgCombo = nullptr;
     QComboBox *m_bgCombo = nullptr;
-    QPlainTextEdit *m_resText = nullptr;
+    PlainCopyTextEdit *m_resText = nullptr;
     QLineEdit *m_txtLengthBox = nullptr;
     QLineEdit *m_resLengthBox = nullptr;
     QLineEdit *m_ttlEmotiUsedBox = nullptr;

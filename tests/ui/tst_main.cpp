@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -713,8 +714,50 @@ private slots:
         QTest::keyClick(resText, Qt::Key_C, Qt::ControlModifier);
 
         QCOMPARE(resText->toPlainText(), HiResult);
-        QCOMPARE(QApplication::clipboard()->text(), HiResult);
         QVERIFY(program.find<QPlainTextEdit>(QStringLiteral("InfoBox"))->isReadOnly());
+    }
+
+    // A copy of the result is the result text exactly: its CR LF line breaks, as "Results
+    // length" counts them, and plain text only, so no program can prefer another flavour.
+    void copyingTheResultGivesItsPlainText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("wholeResult"); // select all, or the first two lines only
+
+        QTest::newRow("HI, all") << QStringLiteral("HI") << true;
+        QTest::newRow("two lines, all") << QStringLiteral("A\nB") << true;
+        QTest::newRow("HI, first two lines") << QStringLiteral("HI") << false;
+    }
+
+    void copyingTheResultGivesItsPlainText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, wholeResult);
+        ProgramFixture program;
+        program.start();
+        generate(program, typed);
+        auto *resText = program.find<QPlainTextEdit>(QStringLiteral("ResText"));
+        resText->setFocus();
+        if (wholeResult) {
+            QTest::keyClick(resText, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(resText, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(resText, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClick(resText, Qt::Key_Down, Qt::ShiftModifier);
+        }
+        QTest::keyClick(resText, Qt::Key_C, Qt::ControlModifier);
+
+        const QMimeData *copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied != nullptr);
+        QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+        const QStringList rows = resText->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        if (wholeResult) {
+            QCOMPARE(copied->text(), rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            QCOMPARE(QString::number(copied->text().size()), text(program, u"ResLengthBox"));
+        } else {
+            QCOMPARE(copied->text(),
+                     rows.mid(0, 2).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        }
     }
 
     void quitEndsTheProgramAtOnce()

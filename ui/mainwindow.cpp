@@ -406,6 +406,8 @@ void Main::Clear()
 
     m_functions.grid().clear();
     clearOpenPreview();
+    // Clear has just disabled itself and lost the focus: the next keystrokes go to the text.
+    m_transText->setFocus(Qt::OtherFocusReason);
 }
 
 void Main::FileMenu_Quit_Click()

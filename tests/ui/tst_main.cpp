@@ -2,6 +2,7 @@
 
 #include "colour.h"
 #include "emoticon.h"
+#include "presetfrm.h"
 #include "presets.h"
 #include "result.h"
 
@@ -698,6 +699,42 @@ private slots:
         QCOMPARE(main.CurrentFG(), pickedFG);
         QCOMPARE(program.find<QComboBox>(QStringLiteral("FGCombo"))->currentText(),
                  QStringLiteral("Angry smiley"));
+    }
+
+    // Clear disables itself while it has the focus; the focus goes to the text box, so the
+    // user types on at once.
+    void typingAfterClearGoesToTheText_data()
+    {
+        QTest::addColumn<bool>("afterPreset");
+        QTest::newRow("after Generate") << false;
+        QTest::newRow("after a preset") << true;
+    }
+
+    void typingAfterClearGoesToTheText()
+    {
+        QFETCH(bool, afterPreset);
+        ProgramFixture program;
+        Main &main = program.start();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        type(program, QStringLiteral("HELLO"));
+        goBtn(main)->click();
+        if (afterPreset) {
+            main.findChild<QPushButton *>(QStringLiteral("PresetBtn"))->click();
+            auto *presets = findTopLevel<PresetFrm>();
+            QVERIFY(presets != nullptr);
+            presets->findChild<QPushButton *>(QStringLiteral("LoadBtn"))->click();
+            QVERIFY(main.isVisible());
+            // What the window manager does for the window shown again.
+            main.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &main);
+        }
+
+        clearBtn(main)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(clearBtn(main), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), transText(main));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("HI"));
+        QCOMPARE(transText(main)->toPlainText(), QStringLiteral("HI"));
+        QCOMPARE(text(program, u"TxtLengthBox"), QStringLiteral("2"));
     }
 
     void resultCanBeCopiedButNotEdited()

@@ -62,8 +62,26 @@ QString programVersion()
         .arg(version.microVersion());
 }
 
+// Shows a display box's background, a verdict or length colour or the normal one, with its
+// digits in the normal text colour where that reads well on it, else in black or white.
+void setBoxColour(QLineEdit *box, const QColor &colour)
+{
+    const QPalette normal = QApplication::palette(box);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text,
+                     readableTextColour(normal.color(QPalette::Active, QPalette::Text), colour));
+    box->setPalette(palette);
+}
+
+// The background of an enabled text box, whatever state the display box is in.
+void setNormalBoxColour(QLineEdit *box)
+{
+    setBoxColour(box, QApplication::palette(box).color(QPalette::Active, QPalette::Base));
+}
+
 // A box that only shows a value: disabled, so neither focusable nor editable, yet drawn with
-// the enabled text colour so that it stays readable.
+// the normal text-box colours so that it stays readable and all such boxes look alike.
 QLineEdit *makeDisplayBox(QWidget *frame, const QString &name, const QString &text,
                           Qt::Alignment alignment, const QRect &geometry)
 {
@@ -72,10 +90,7 @@ QLineEdit *makeDisplayBox(QWidget *frame, const QString &name, const QString &te
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setEnabled(false);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     palette.color(QPalette::Active, QPalette::Text));
-    box->setPalette(palette);
+    setNormalBoxColour(box);
     return box;
 }
 
@@ -413,18 +428,6 @@ void Main::Clear()
 void Main::FileMenu_Quit_Click()
 {
     m_platform.exitNow(EXIT_SUCCESS);
-}
-
-void Main::setBoxColour(QLineEdit *box, const QColor &colour)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour);
-    box->setPalette(palette);
-}
-
-void Main::setNormalBoxColour(QLineEdit *box)
-{
-    setBoxColour(box, QApplication::palette(box).color(QPalette::Active, QPalette::Base));
 }
 
 void Main::closeEvent(QCloseEvent *event)

@@ -12,7 +12,6 @@ class Platform;
 class PrevFrm;
 struct Preset;
 class QAction;
-class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -72,9 +71,6 @@ private:
     void Clear();
     void TransText_Change();
     void FileMenu_Quit_Click();
-    // Shows a display box's background: a verdict or length colour, or the normal one.
-    void setBoxColour(QLineEdit *box, const QColor &colour);
-    void setNormalBoxColour(QLineEdit *box);
 
     // The secondary windows.
     void ViewMenu_Prev_Click();

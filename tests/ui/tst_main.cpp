@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -407,6 +408,91 @@ private slots:
         QCOMPARE(background(box), colour.isValid() ? colour : normalBoxColour());
         QCOMPARE(shownBackground(box), colour.isValid() ? colour : normalBoxColour());
         QCOMPARE(clearBtn(*program.main)->isEnabled(), clearEnabled);
+    }
+
+    // The five number boxes look alike whenever they show no verdict or length colour: the
+    // normal text-box background, at start and after every way back to it.
+    void numberBoxesShareTheNormalBackground_data()
+    {
+        QTest::addColumn<int>("way"); // 0 at start, 1 typed and deleted, 2 Clear, 3 preset Clear
+        QTest::newRow("at start") << 0;
+        QTest::newRow("typed and deleted") << 1;
+        QTest::newRow("Clear after Generate") << 2;
+        QTest::newRow("Clear after a preset") << 3;
+    }
+
+    void numberBoxesShareTheNormalBackground()
+    {
+        QFETCH(int, way);
+        ProgramFixture program;
+        Main &main = program.start();
+        if (way == 1) {
+            type(program, QStringLiteral("HI"));
+            QTest::keyClick(transText(main), Qt::Key_Backspace);
+            QTest::keyClick(transText(main), Qt::Key_Backspace);
+        } else if (way >= 2) {
+            generate(program, QStringLiteral("HI"));
+            if (way == 3) {
+                const Preset &heart = PresetTable::slot(1);
+                main.ApplyPreset(heart.PresetRows, heart.PresetBG, heart.PresetFG,
+                                 heart.PresetWidth, heart.PresetHeight);
+            }
+            clearBtn(main)->click();
+        }
+        for (const char16_t *name : {u"TxtLengthBox", u"ResLengthBox", u"TtlEmotiUsedBox",
+                                     u"EmotiBGUsedBox", u"EmotiFGUsedBox"}) {
+            auto *box = program.find<QLineEdit>(QString::fromUtf16(name));
+            QVERIFY2(shownBackground(box) == normalBoxColour(), qPrintable(box->objectName()));
+        }
+    }
+
+    // The digits stay readable on every colour a number box takes, also where the desktop's
+    // own text colour is light.
+    void digitsReadableOnTheColours_data()
+    {
+        QTest::addColumn<bool>("darkDesktop");
+        QTest::addColumn<int>("typed");      // characters typed, for the length colour
+        QTest::addColumn<int>("resultRows"); // rows of 400 background codes, for the verdict
+        for (const bool dark : {false, true}) {
+            const char *desktop = dark ? "dark desktop" : "light desktop";
+            QTest::addRow("%s, green", desktop) << dark << 3 << 0;
+            QTest::addRow("%s, yellow", desktop) << dark << 7 << 1;
+            QTest::addRow("%s, red", desktop) << dark << 9 << 3;
+            QTest::addRow("%s, normal", desktop) << dark << 0 << -1;
+        }
+    }
+
+    void digitsReadableOnTheColours()
+    {
+        QFETCH(bool, darkDesktop);
+        QFETCH(int, typed);
+        QFETCH(int, resultRows);
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        if (darkDesktop) {
+            QPalette dark = desktop;
+            dark.setColor(QPalette::Base, QColor(30, 30, 30));
+            dark.setColor(QPalette::Text, QColor(240, 240, 240));
+            dark.setColor(QPalette::Window, QColor(50, 50, 50));
+            QApplication::setPalette(dark);
+        }
+        ProgramFixture program;
+        program.start();
+        type(program, QString(typed, u'x'));
+        if (resultRows >= 0) {
+            // ":D" background cells: 200 make 400 characters, a CR LF more makes 402.
+            program.functions.grid().GridText =
+                QStringList(resultRows + 1, QString(200, u'0')).join(QStringLiteral("\r\n"));
+            program.main->CalculateIt(QStringLiteral("1"), QStringLiteral("6"));
+        }
+        for (const char16_t *name : {u"TxtLengthBox", u"ResLengthBox"}) {
+            auto *box = program.find<QLineEdit>(QString::fromUtf16(name));
+            const QPalette shown = box->palette();
+            const double contrast = contrastRatio(shown.color(QPalette::Disabled, QPalette::Text),
+                                                  shown.color(QPalette::Disabled, QPalette::Base));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(
+                                          box->objectName(), QString::number(contrast))));
+        }
     }
 
     void generateRefusesAnEmptyText()

@@ -107,6 +107,45 @@ Edit *makeReadOnlyText(Edit *edit, const QString &name, const QString &text, con
     return edit;
 }
 
+// Whether a text holds anything that could lay it out right to left: a right-to-left letter
+// or digit, or a direction control.
+bool mayRunRightToLeft(const QString &text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The unrecognised list as shown: left to right in the order found, whatever it holds. Each
+// character is isolated from its neighbours, so neither a right-to-left letter nor a direction
+// control among them reorders the list; a list without such characters is shown as it is.
+QString leftToRightList(const QString &list)
+{
+    if (!mayRunRightToLeft(list))
+        return list;
+    QString shown(QChar(0x200E)); // a left-to-right mark: the list reads left to right
+    for (const char32_t c : list.toUcs4())
+        shown += QChar(0x2066) + QString::fromUcs4(&c, 1) + QChar(0x2069);
+    return shown;
+}
+
 // The open list is wide enough for every name, whatever the closed box shows.
 void widenListToFitNames(QComboBox *picker)
 {
@@ -293,6 +332,8 @@ void Main::createStatisticsFrame(QWidget *client)
               fromTwips(3480, 240, 1935, 255));
     m_unRecogBox = makeDisplayBox(frame, QStringLiteral("UnRecogBox"), None, Qt::AlignLeft,
                                   fromTwips(5400, 240, 3375, 285));
+    m_unRecogBox->setLayoutDirection(Qt::LeftToRight);
+    showUnrecognised(None);
     makeLabel(frame, QStringLiteral("InfoLabel"), QStringLiteral("Information:"),
               fromTwips(3480, 600, 855, 255));
     m_infoBox = makeReadOnlyText(new QPlainTextEdit(frame), QStringLiteral("InfoBox"), None,
@@ -377,11 +418,20 @@ void Main::showResult(int background, int foreground)
     m_ttlEmotiUsedBox->setText(QString::number(result.TotalUsed));
     m_emotiFGUsedBox->setText(QString::number(result.ForegroundUsed));
     m_emotiBGUsedBox->setText(QString::number(result.BackgroundUsed));
-    m_unRecogBox->setText(result.UnrecognisedText);
-    m_unRecogBox->setCursorPosition(0);
+    showUnrecognised(result.UnrecognisedText);
     m_infoBox->setPlainText(result.AdviceText);
 
     updateOpenPreview();
+}
+
+// The box shows the start of a long list; its tool tip shows all of it, wrapped.
+void Main::showUnrecognised(const QString &list)
+{
+    const QString shown = leftToRightList(list);
+    m_unRecogBox->setText(shown);
+    m_unRecogBox->setCursorPosition(0);
+    m_unRecogBox->setToolTip(QStringLiteral("<p>") + shown.toHtmlEscaped() +
+                             QStringLiteral("</p>"));
 }
 
 void Main::TransText_Change()
@@ -416,7 +466,7 @@ void Main::Clear()
     m_ttlEmotiUsedBox->setText(Zero);
     m_emotiBGUsedBox->setText(Zero);
     m_emotiFGUsedBox->setText(Zero);
-    m_unRecogBox->setText(None);
+    showUnrecognised(None);
     m_infoBox->setPlainText(None);
 
     m_functions.grid().clear();

@@ -69,6 +69,7 @@ private:
     // Records the picks the grid is drawn with, and tells an open preview.
     void setCurrentPicks(int background, int foreground);
     void Clear();
+    void showUnrecognised(const QString &list);
     void TransText_Change();
     void FileMenu_Quit_Click();
 

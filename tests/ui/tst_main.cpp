@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 
 namespace
 {
@@ -71,6 +72,13 @@ QColor shownBackground(QLineEdit *box)
 QColor normalBoxColour()
 {
     return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
+}
+
+QString withoutDirectionMarks(QString text)
+{
+    for (const char16_t mark : {u'\u200E', u'\u2066', u'\u2069'})
+        text.remove(QChar(mark));
+    return text;
 }
 
 QString withoutAccessMarks(QString caption)
@@ -550,6 +558,64 @@ private slots:
         goBtn(*program.main)->setFocus();
         QTest::keyClick(goBtn(*program.main), Qt::Key_Return);
         QCOMPARE(program.find<QPlainTextEdit>(QStringLiteral("ResText"))->toPlainText(), HiResult);
+    }
+
+    // The list of what cannot be drawn reads left to right in the order found, whatever it
+    // holds, and its tool tip shows the whole of it.
+    void unrecognisedListReadsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Hebrew") << QStringLiteral("HI \u05D0\u05D1!")
+                                << QStringLiteral("'\u05D0', '\u05D1', '!'");
+        QTest::newRow("Arabic digits")
+            << QStringLiteral("\u0661\u0662A") << QStringLiteral("'\u0661', '\u0662'");
+        QTest::newRow("a right-to-left override")
+            << QStringLiteral("A\u202E!?") << QStringLiteral("'\u202E', '!', '?'");
+        QTest::newRow("Latin punctuation") << QStringLiteral("A!?") << QStringLiteral("'!', '?'");
+    }
+
+    void unrecognisedListReadsLeftToRight()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, list);
+        ProgramFixture program;
+        program.start();
+        generate(program, typed);
+        auto *box = program.find<QLineEdit>(QStringLiteral("UnRecogBox"));
+
+        QTextDocument tip;
+        tip.setHtml(box->toolTip());
+        QCOMPARE(withoutDirectionMarks(tip.toPlainText()), list);
+        QCOMPARE(withoutDirectionMarks(box->text()), list);
+
+        // Every separator lies to the right of the one before it.
+        int previous = -1;
+        for (qsizetype at = box->text().indexOf(u','); at >= 0;
+             at = box->text().indexOf(u',', at + 1)) {
+            box->setCursorPosition(static_cast<int>(at));
+            const int x = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+            QVERIFY2(x > previous, qPrintable(QStringLiteral("%1 after %2").arg(x).arg(previous)));
+            previous = x;
+        }
+        QVERIFY(previous > 0);
+    }
+
+    void toolTipShowsTheWholeLongList()
+    {
+        ProgramFixture program;
+        program.start();
+        const QString typed = QStringLiteral("0123456789").repeated(5);
+        generate(program, typed);
+        auto *box = program.find<QLineEdit>(QStringLiteral("UnRecogBox"));
+        QStringList entries;
+        for (const QChar c : typed)
+            entries << QStringLiteral("'%1'").arg(c);
+        QTextDocument tip;
+        tip.setHtml(box->toolTip());
+        QCOMPARE(tip.toPlainText(), entries.join(QStringLiteral(", ")));
+        // More than the box can show.
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
     }
 
     void generateListsWhatItCannotDraw()

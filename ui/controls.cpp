@@ -20,6 +20,13 @@ QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &
     return placeControl(new QGroupBox(title, parent), objectName, geometry);
 }
 
+void styleFrames(QWidget *window)
+{
+    window->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+}
+
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
                         const QRect &geometry)
 {

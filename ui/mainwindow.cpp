@@ -180,10 +180,7 @@ Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientSize);
-    // Frame captions sit on the frame's top line, so the controls placed below it have room.
-    client->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+    styleFrames(client);
     setCentralWidget(client);
     createTextFrame(client);
     createEmoticonFrame(client);

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringView>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,7 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
 
     m_prevFrame =
         makeFrame(this, QStringLiteral("PrevFrame"), QStringLiteral("Preview"), FrameRect);
+    styleFrames(this);
 
     m_bgShape = placeControl(new PreviewShape(m_prevFrame), QStringLiteral("BGShape"), ShapeRect);
 
@@ -138,6 +140,9 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
     // Every change of position, by the user or by UpdateScrolls, redraws at once.
     connect(m_hScroll, &QScrollBar::valueChanged, this, &PrevFrm::redraw);
     connect(m_vScroll, &QScrollBar::valueChanged, this, &PrevFrm::redraw);
+    // The wheel over the bars moves them as over the pictures.
+    m_hScroll->installEventFilter(this);
+    m_vScroll->installEventFilter(this);
 
     // Left to Qt's own Enter handling: in this QDialog the button is the default one.
     m_closeBtn = placeControl(new QPushButton(QStringLiteral("Close"), this),
@@ -183,6 +188,33 @@ void PrevFrm::ChangeColour(qint32 NewColour)
     m_bgShape->setFillColour(colour);
     for (PreviewCell *cell : m_prevPic)
         cell->setBackground(colour);
+}
+
+// One row (with Shift, or a sideways wheel, one column) per step of the wheel, as an arrow of
+// the bar moves it; a fine-grained wheel adds up its small steps.
+void PrevFrm::wheelEvent(QWheelEvent *event)
+{
+    QPoint delta = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ShiftModifier) && delta.x() == 0)
+        delta = QPoint(delta.y(), 0);
+    m_wheelTurn += delta;
+    const QPoint steps(m_wheelTurn.x() / WheelStep, m_wheelTurn.y() / WheelStep);
+    m_wheelTurn -= steps * WheelStep;
+    // Turning the wheel away from the user (a positive delta) goes up, or left.
+    if (steps.x() != 0)
+        m_hScroll->setValue(m_hScroll->value() - steps.x());
+    if (steps.y() != 0)
+        m_vScroll->setValue(m_vScroll->value() - steps.y());
+    event->accept();
+}
+
+bool PrevFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && (watched == m_hScroll || watched == m_vScroll)) {
+        wheelEvent(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PrevFrm::done(int result)

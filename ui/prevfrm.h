@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPoint>
 #include <QScrollBar>
 #include <QString>
 #include <QtGlobal>
@@ -93,7 +94,15 @@ public:
     // emptied before the window goes, then finished() tells the main window.
     void done(int result) override;
 
+protected:
+    // The wheel over the window scrolls the pictures: down and up, with Shift across.
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // One notch of an ordinary mouse wheel, in eighths of a degree.
+    static constexpr int WheelStep = 120;
+
     void placeBeside(const QWidget &owner);
 
     const MessageGrid &m_grid;
@@ -105,6 +114,8 @@ private:
     QScrollBar *m_vScroll = nullptr;
     QScrollBar *m_hScroll = nullptr;
     QPushButton *m_closeBtn = nullptr;
+    // What the wheel has turned short of a whole step.
+    QPoint m_wheelTurn;
 };
 
 // The stored "Prev_BGColour" as the window applies it when it opens: the number at the start

@@ -523,19 +523,23 @@ void Main::PresetBtn_Click()
 {
     auto *presets = new PresetFrm(*this);
     connect(presets, &PresetFrm::presetChosen, this, &Main::loadChosenPreset);
+    connect(presets, &StandInWindow::closed, this, &Main::raiseOpenPreview);
     presets->Open();
 }
 
 void Main::ViewMenu_Opt_Click()
 {
     OptionsFrm *options = OptionsFrm::openOver(m_platform, *this);
-    if (options != nullptr)
+    if (options != nullptr) {
         connect(options, &OptionsFrm::optionsSaved, this, &Main::recolourOpenPreview);
+        connect(options, &StandInWindow::closed, this, &Main::raiseOpenPreview);
+    }
 }
 
 void Main::HelpMenu_Abt_Click()
 {
     auto *about = new AboutFrm(m_appVersion, m_platform, *this);
+    connect(about, &StandInWindow::closed, this, &Main::raiseOpenPreview);
     about->Open();
 }
 
@@ -570,6 +574,13 @@ void Main::closeOpenPreview()
 {
     if (m_preview != nullptr)
         m_preview->close();
+}
+
+// Back from a window that stood in for this one: an open preview stays above this window.
+void Main::raiseOpenPreview()
+{
+    if (previewChecked() && m_preview != nullptr)
+        m_preview->showAboveOwner();
 }
 
 void Main::recolourOpenPreview(qint32 colour)

@@ -82,6 +82,7 @@ private:
     void clearOpenPreview();
     void closeOpenPreview();
     void recolourOpenPreview(qint32 colour);
+    void raiseOpenPreview();
     // The Presets window's Load: the preset's picture, and the text entry locked until Clear.
     void loadChosenPreset(const Preset &preset);
 

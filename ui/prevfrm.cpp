@@ -5,6 +5,7 @@
 #include "emoticon.h"
 #include "emoticonpictures.h"
 #include "numbertext.h"
+#include "placement.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 
@@ -223,21 +224,32 @@ void PrevFrm::done(int result)
     QDialog::done(result);
 }
 
-// To the right of the main window when the screen has room there, otherwise over its right
-// edge; always inside the screen.
+// Beside the main window where the screen has room, else where it covers the least of it.
+// This window has no frame yet; the window manager gives it one like its owner's.
 void PrevFrm::placeBeside(const QWidget &owner)
 {
     const QScreen *screen = owner.screen();
     if (screen == nullptr)
         return;
-    const QRect available = screen->availableGeometry();
     const QRect ownerFrame = owner.frameGeometry();
-    QPoint topLeft(ownerFrame.right() + 1 + 8, ownerFrame.top());
-    topLeft.setX(
-        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - width())));
-    topLeft.setY(
-        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
-    move(topLeft);
+    const QRect ownerClient = owner.geometry();
+    const QMargins decoration(
+        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    move(::placeBeside(size().grownBy(decoration), ownerFrame, screen->availableGeometry(),
+                       WindowGap));
+}
+
+// A window manager may forget that this window belongs to its owner while the owner is
+// hidden, and then stack the owner above it for good. Showing this window anew tells it
+// again, where it was, and raises it.
+void PrevFrm::showAboveOwner()
+{
+    const QPoint place = pos();
+    hide();
+    move(place);
+    show();
+    raise();
 }
 
 qint32 storedPreviewColour()

@@ -90,6 +90,9 @@ public:
     QScrollBar &HScroll() const;
     QScrollBar &VScroll() const;
 
+    // Puts the open window above its owner again once the owner is back on screen.
+    void showAboveOwner();
+
     // Every way of closing (Close, the close box, Escape, close()) ends here: the cells are
     // emptied before the window goes, then finished() tells the main window.
     void done(int result) override;
@@ -102,6 +105,8 @@ protected:
 private:
     // One notch of an ordinary mouse wheel, in eighths of a degree.
     static constexpr int WheelStep = 120;
+    // Between this window and its owner when it opens beside it, in pixels.
+    static constexpr int WindowGap = 8;
 
     void placeBeside(const QWidget &owner);
 

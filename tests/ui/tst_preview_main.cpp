@@ -3,13 +3,16 @@
 #include "previewtestsupport.h"
 #include "uitestsupport.h"
 
+#include "placement.h"
 #include "presets.h"
+#include "standinwindow.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -79,6 +82,26 @@ void turnWheel(QWidget *widget, QPointF at, const QPoint &turn, Qt::KeyboardModi
         at = receiver->mapToParent(at);
     }
 }
+
+// The windows of the program in the order they were last shown: a window shown later stacks
+// above one shown before it.
+class ShowOrder : public QObject
+{
+public:
+    ShowOrder() { QApplication::instance()->installEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow()) {
+            shown.removeAll(watched->objectName());
+            shown << watched->objectName();
+        }
+        return false;
+    }
+};
 
 void deletePendingWindows()
 {
@@ -430,6 +453,66 @@ private slots:
         // The pictures moved with the bars.
         QCOMPARE(shownCells(*preview, Background, Foreground).first().at(0),
                  QChar((column % 2 == 0) ? u'F' : u'B'));
+    }
+
+    // The preview opens beside the main window where the screen has room, else where it
+    // covers the least of it, and always wholly on the screen.
+    void opensBesideMainOnTheScreen()
+    {
+        PreviewProgram program;
+        PrevFrm *preview = program.choosePreview();
+        const QRect available = program.main.screen()->availableGeometry();
+
+        QVERIFY(available.contains(preview->frameGeometry()));
+        QCOMPARE(preview->frameGeometry().topLeft(),
+                 placeBeside(preview->frameGeometry().size(), program.main.frameGeometry(),
+                             available, 8));
+    }
+
+    // Back from a window that stood in for the main window, the open preview is shown again
+    // above it, where it was, with its pictures.
+    void previewStaysAboveMainWhenItComesBack_data()
+    {
+        QTest::addColumn<QString>("item");     // what opens the window
+        QTest::addColumn<QString>("button");   // what closes it
+        QTest::addColumn<QString>("firstRow"); // the preview's first row afterwards
+
+        const QString before(23, u'F');
+        const QString heart = QString(11, u'B') + QString(12, u'.');
+        QTest::newRow("Presets, Cancel") << u"PresetBtn"_s << u"CancelBtn"_s << before;
+        QTest::newRow("Presets, Load") << u"PresetBtn"_s << u"LoadBtn"_s << heart;
+        QTest::newRow("Options, Cancel") << u"ViewMenu_Opt"_s << u"CancelBtn"_s << before;
+        QTest::newRow("Options, OK") << u"ViewMenu_Opt"_s << u"OKBtn"_s << before;
+        QTest::newRow("About, OK") << u"HelpMenu_Abt"_s << u"OKBtn"_s << before;
+    }
+
+    void previewStaysAboveMainWhenItComesBack()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        QFETCH(QString, firstRow);
+        PreviewProgram program;
+        program.showGrid(oneMoreEachWay());
+        PrevFrm *preview = program.choosePreview();
+        const QPoint place = preview->pos();
+        ShowOrder order;
+
+        if (auto *action = program.program.find<QAction>(item))
+            action->trigger();
+        else
+            program.program.find<QPushButton>(item)->click();
+        QVERIFY(!program.main.isVisible());
+        auto *standIn = findTopLevel<StandInWindow>();
+        QVERIFY(standIn != nullptr);
+        standIn->findChild<QPushButton *>(button)->click();
+
+        QVERIFY(program.main.isVisible());
+        QVERIFY(program.checked());
+        QCOMPARE(program.main.previewWindow(), preview);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(order.shown.mid(order.shown.size() - 2), QStringList({u"Main"_s, u"PrevFrm"_s}));
+        QCOMPARE(preview->pos(), place);
+        QCOMPARE(shownCells(*preview, Background, Foreground).first(), firstRow);
     }
 
     void recolouringKeepsThePictures()

@@ -7,11 +7,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &caption,
                   const QRect &geometry)
 {
     return placeControl(new QLabel(caption, parent), objectName, geometry);
+}
+
+void nameWithLabel(QLabel *label, QWidget *control)
+{
+    label->setBuddy(control);
+    QString name = label->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (name.endsWith(u':'))
+        name.chop(1);
+    control->setAccessibleName(name.trimmed());
 }
 
 QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,

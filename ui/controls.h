@@ -23,6 +23,10 @@ template <typename T> T *placeControl(T *control, const QString &objectName, con
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &caption,
                   const QRect &geometry);
 
+// Makes a label the buddy of the control it names, so that its access key and screen readers
+// find the control; the control takes the caption, without its colon, as its accessible name.
+void nameWithLabel(QLabel *label, QWidget *control);
+
 // A captioned frame that groups the controls placed inside it.
 QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,
                      const QRect &geometry);

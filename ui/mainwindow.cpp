@@ -268,16 +268,20 @@ void Main::createEmoticonFrame(QWidget *client)
 {
     QGroupBox *frame = makeFrame(client, QStringLiteral("EmotiFrame"), QStringLiteral("Emoticons"),
                                  fromTwips(120, 2520, 4215, 1215));
-    makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
-              fromTwips(135, 315, 1575, 255));
+    QLabel *fgLabel =
+        makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
+                  fromTwips(135, 315, 1575, 255));
     m_fgCombo =
         makeEmoticonPicker(frame, QStringLiteral("FGCombo"), fromTwips(1800, 240, 2295, 375));
     widenListToFitNames(m_fgCombo);
-    makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Background Emoticon:"),
-              fromTwips(135, 780, 1635, 255));
+    nameWithLabel(fgLabel, m_fgCombo);
+    QLabel *bgLabel =
+        makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Background Emoticon:"),
+                  fromTwips(135, 780, 1635, 255));
     m_bgCombo =
         makeEmoticonPicker(frame, QStringLiteral("BGCombo"), fromTwips(1800, 720, 2295, 375));
     widenListToFitNames(m_bgCombo);
+    nameWithLabel(bgLabel, m_bgCombo);
 }
 
 void Main::createResultFrame(QWidget *client)
@@ -318,26 +322,31 @@ void Main::createStatisticsFrame(QWidget *client)
     };
     int top = 240;
     for (const CountRow &row : rows) {
-        makeLabel(frame, QString::fromUtf16(row.label), QString::fromUtf16(row.caption),
-                  fromTwips(120, top, row.labelWidth, 255));
+        QLabel *label =
+            makeLabel(frame, QString::fromUtf16(row.label), QString::fromUtf16(row.caption),
+                      fromTwips(120, top, row.labelWidth, 255));
         this->*row.member = makeDisplayBox(frame, QString::fromUtf16(row.box), Zero,
                                            Qt::AlignHCenter, fromTwips(2280, top, 975, 285));
+        nameWithLabel(label, this->*row.member);
         top += 360;
     }
 
-    makeLabel(frame, QStringLiteral("UnRecogLabel"), QStringLiteral("Un-recognised characters:"),
-              fromTwips(3480, 240, 1935, 255));
+    QLabel *unRecogLabel =
+        makeLabel(frame, QStringLiteral("UnRecogLabel"),
+                  QStringLiteral("Un-recognised characters:"), fromTwips(3480, 240, 1935, 255));
     m_unRecogBox = makeDisplayBox(frame, QStringLiteral("UnRecogBox"), None, Qt::AlignLeft,
                                   fromTwips(5400, 240, 3375, 285));
     m_unRecogBox->setLayoutDirection(Qt::LeftToRight);
+    nameWithLabel(unRecogLabel, m_unRecogBox);
     showUnrecognised(None);
-    makeLabel(frame, QStringLiteral("InfoLabel"), QStringLiteral("Information:"),
-              fromTwips(3480, 600, 855, 255));
+    QLabel *infoLabel = makeLabel(frame, QStringLiteral("InfoLabel"),
+                                  QStringLiteral("Information:"), fromTwips(3480, 600, 855, 255));
     m_infoBox = makeReadOnlyText(new QPlainTextEdit(frame), QStringLiteral("InfoBox"), None,
                                  fromTwips(3480, 840, 5295, 1095));
     m_infoBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_infoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    nameWithLabel(infoLabel, m_infoBox);
 }
 
 void Main::setFocusOrder()

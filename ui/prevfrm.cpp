@@ -36,6 +36,7 @@ constexpr int RowPitch = 24;
 // The cells are as wide as the pictures, so no picture loses its rightmost pixel column; the
 // columns then touch, as the pictures do in a chat window.
 constexpr QSize CellSize(EmoticonPictures::Size, EmoticonPictures::Size);
+const QString EmptyCellName = QStringLiteral("Empty");
 
 // Moves a bar to 0 (redrawing if that is a change) and fits its range; a grid that fits the
 // window leaves the bar disabled at 0.
@@ -61,6 +62,7 @@ QScrollBar *makeScroll(Qt::Orientation orientation, const QRect &geometry, const
 
 PreviewCell::PreviewCell(QWidget *parent) : QWidget(parent)
 {
+    setAccessibleName(EmptyCellName);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -72,6 +74,9 @@ void PreviewCell::setPicture(int position)
     if (picture == m_picture)
         return;
     m_picture = picture;
+    // A screen reader names the emoticon shown; the name is the catalogue's own, not a copy.
+    setAccessibleName(picture != 0 ? EmoticonCatalogue::entries()[picture - 1].name
+                                   : EmptyCellName);
     update();
 }
 
@@ -133,6 +138,8 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
         auto *cell =
             placeControl(new PreviewCell(m_prevFrame), QStringLiteral("PrevPic%1").arg(n),
                          QRect(FirstCell + QPoint(ColumnPitch * column, RowPitch * row), CellSize));
+        cell->setAccessibleDescription(
+            QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
         m_prevPic[static_cast<size_t>(n)] = cell;
     }
 

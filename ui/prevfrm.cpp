@@ -9,6 +9,8 @@
 #include "settingskeys.h"
 #include "settingsstore.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
@@ -58,11 +60,35 @@ QScrollBar *makeScroll(Qt::Orientation orientation, const QRect &geometry, const
     return bar;
 }
 
+// What a screen reader reads for a cell: the emoticon it shows, or that it is empty, asked
+// when it is read, so that a redraw only assigns pictures.
+class PreviewCellAccessible final : public QAccessibleWidget
+{
+public:
+    explicit PreviewCellAccessible(PreviewCell *cell)
+        : QAccessibleWidget(cell, QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const PreviewCell *>(widget())->pictureName();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *previewCellAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PreviewCell") && object->isWidgetType())
+        return new PreviewCellAccessible(static_cast<PreviewCell *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 PreviewCell::PreviewCell(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(EmptyCellName);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -74,10 +100,12 @@ void PreviewCell::setPicture(int position)
     if (picture == m_picture)
         return;
     m_picture = picture;
-    // A screen reader names the emoticon shown; the name is the catalogue's own, not a copy.
-    setAccessibleName(picture != 0 ? EmoticonCatalogue::entries()[picture - 1].name
-                                   : EmptyCellName);
     update();
+}
+
+QString PreviewCell::pictureName() const
+{
+    return m_picture != 0 ? EmoticonCatalogue::entries().at(m_picture - 1).name : EmptyCellName;
 }
 
 void PreviewCell::setBackground(const QColor &colour)
@@ -123,6 +151,12 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Mosaigram Preview"));
+    // The cells answer screen readers through their own accessible interface, known to Qt once.
+    static const bool cellsNamed = [] {
+        QAccessible::installFactory(previewCellAccessible);
+        return true;
+    }();
+    Q_UNUSED(cellsNamed);
     setWindowIcon(EmoticonPictures::windowIcon());
     setFixedSize(ClientSize);
 

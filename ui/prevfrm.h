@@ -28,6 +28,8 @@ public:
     int picture() const { return m_picture; }
     // Shows the picture of a catalogue position; 0 (or any position outside 1..20) empties it.
     void setPicture(int position);
+    // The name of the emoticon shown, or "Empty": what a screen reader reads for the cell.
+    QString pictureName() const;
     QColor background() const { return m_background; }
     void setBackground(const QColor &colour);
 

@@ -8,7 +8,7 @@
 #include "functions.h"
 #include "limitedtextedit.h"
 #include "optionsfrm.h"
-#include "plaincopytextedit.h"
+#include "plaintextcopy.h"
 #include "platform.h"
 #include "presetfrm.h"
 #include "presets.h"
@@ -16,6 +16,7 @@
 #include "result.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "sharewindow.h"
 #include "translator.h"
 
 #include <QAbstractItemView>
@@ -223,6 +224,10 @@ void Main::createMenus()
     };
 
     QMenu *fileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    m_fileMenuShare =
+        addItem(fileMenu, QStringLiteral("FileMenu_Share"), QStringLiteral("&Share..."));
+    m_fileMenuShare->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    fileMenu->addSeparator();
     m_fileMenuQuit = addItem(fileMenu, QStringLiteral("FileMenu_Quit"), QStringLiteral("&Quit"));
     QMenu *viewMenu = addMenu(QStringLiteral("ViewMenu"), QStringLiteral("&View"));
     m_viewMenuPrev = addItem(viewMenu, QStringLiteral("ViewMenu_Prev"), QStringLiteral("&Preview"));
@@ -231,6 +236,7 @@ void Main::createMenus()
     QMenu *helpMenu = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
     m_helpMenuAbt = addItem(helpMenu, QStringLiteral("HelpMenu_Abt"), QStringLiteral("&About"));
 
+    connect(m_fileMenuShare, &QAction::triggered, this, &Main::FileMenu_Share_Click);
     connect(m_fileMenuQuit, &QAction::triggered, this, &Main::FileMenu_Quit_Click);
     connect(m_viewMenuPrev, &QAction::triggered, this, &Main::ViewMenu_Prev_Click);
     connect(m_viewMenuOpt, &QAction::triggered, this, &Main::ViewMenu_Opt_Click);
@@ -290,8 +296,9 @@ void Main::createResultFrame(QWidget *client)
                                  fromTwips(4440, 120, 4575, 3615));
     // No word wrap: each grid row stays one line. A copy is the result text exactly, with the
     // CR LF line breaks "Results length" counts.
-    m_resText = makeReadOnlyText(new PlainCopyTextEdit(frame), QStringLiteral("ResText"), QString(),
+    m_resText = makeReadOnlyText(new PlainTextBox(frame), QStringLiteral("ResText"), QString(),
                                  fromTwips(120, 240, 4335, 3255));
+    m_resText->setCopyLineBreak(QStringLiteral("\r\n"));
     m_resText->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_resText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_resText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -409,6 +416,8 @@ void Main::setCurrentPicks(int background, int foreground)
     m_currentFG = foreground;
     if (m_preview != nullptr)
         m_preview->setPicks(background, foreground);
+    if (m_share != nullptr)
+        m_share->setPicks(background, foreground);
 }
 
 void Main::showResult(int background, int foreground)
@@ -428,6 +437,7 @@ void Main::showResult(int background, int foreground)
     m_infoBox->setPlainText(result.AdviceText);
 
     updateOpenPreview();
+    refreshOpenShare();
 }
 
 // The box shows the start of a long list; its tool tip shows all of it, wrapped.
@@ -477,6 +487,7 @@ void Main::Clear()
 
     m_functions.grid().clear();
     clearOpenPreview();
+    refreshOpenShare();
     // Clear has just disabled itself and lost the focus: the next keystrokes go to the text.
     m_transText->setFocus(Qt::OtherFocusReason);
 }
@@ -489,6 +500,8 @@ void Main::FileMenu_Quit_Click()
 void Main::closeEvent(QCloseEvent *event)
 {
     closeOpenPreview();
+    if (m_share != nullptr)
+        m_share->close();
     event->accept();
 }
 
@@ -524,6 +537,26 @@ void Main::ViewMenu_Prev_Click()
     });
     m_preview->show();
     updateOpenPreview();
+}
+
+ShareWindow *Main::shareWindow() const
+{
+    return m_share;
+}
+
+// One Share window at a time, beside this one: a second choice of the item brings it to the
+// front. It reads the run's one grid and is told the picks and every change of the picture.
+void Main::FileMenu_Share_Click()
+{
+    if (m_share != nullptr) {
+        m_share->raise();
+        m_share->activateWindow();
+        return;
+    }
+    m_share = new ShareWindow(m_functions.grid(), *this);
+    m_share->setPicks(m_currentBG, m_currentFG);
+    m_share->refresh();
+    m_share->show();
 }
 
 // The Presets, Options and About windows are built anew at each opening, stand in for this
@@ -596,4 +629,10 @@ void Main::recolourOpenPreview(qint32 colour)
 {
     if (previewChecked() && m_preview != nullptr)
         m_preview->ChangeColour(colour);
+}
+
+void Main::refreshOpenShare()
+{
+    if (m_share != nullptr)
+        m_share->refresh();
 }

@@ -7,9 +7,10 @@
 
 class Functions;
 class LimitedTextEdit;
-class PlainCopyTextEdit;
+class PlainTextBox;
 class Platform;
 class PrevFrm;
+class ShareWindow;
 struct Preset;
 class QAction;
 class QComboBox;
@@ -49,6 +50,8 @@ public:
     bool previewChecked() const;
     // The open preview window, or null.
     PrevFrm *previewWindow() const;
+    // The open Share window, or null.
+    ShareWindow *shareWindow() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,6 +74,7 @@ private:
     void Clear();
     void showUnrecognised(const QString &list);
     void TransText_Change();
+    void FileMenu_Share_Click();
     void FileMenu_Quit_Click();
 
     // The secondary windows.
@@ -83,6 +87,8 @@ private:
     void closeOpenPreview();
     void recolourOpenPreview(qint32 colour);
     void raiseOpenPreview();
+    // Shows the grid as it is now in an open Share window.
+    void refreshOpenShare();
     // The Presets window's Load: the preset's picture, and the text entry locked until Clear.
     void loadChosenPreset(const Preset &preset);
 
@@ -94,6 +100,7 @@ private:
     int m_currentBG = 0;
     int m_currentFG = 0;
     QPointer<PrevFrm> m_preview;
+    QPointer<ShareWindow> m_share;
 
     LimitedTextEdit *m_transText = nullptr;
     QPushButton *m_goBtn = nullptr;
@@ -101,7 +108,7 @@ private:
     QPushButton *m_clearBtn = nullptr;
     QComboBox *m_fgCombo = nullptr;
     QComboBox *m_bgCombo = nullptr;
-    PlainCopyTextEdit *m_resText = nullptr;
+    PlainTextBox *m_resText = nullptr;
     QLineEdit *m_txtLengthBox = nullptr;
     QLineEdit *m_resLengthBox = nullptr;
     QLineEdit *m_ttlEmotiUsedBox = nullptr;
@@ -109,6 +116,7 @@ private:
     QLineEdit *m_emotiFGUsedBox = nullptr;
     QLineEdit *m_unRecogBox = nullptr;
     QPlainTextEdit *m_infoBox = nullptr;
+    QAction *m_fileMenuShare = nullptr;
     QAction *m_fileMenuQuit = nullptr;
     QAction *m_viewMenuPrev = nullptr;
     QAction *m_viewMenuOpt = nullptr;

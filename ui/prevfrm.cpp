@@ -4,10 +4,8 @@
 #include "controls.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
-#include "numbertext.h"
 #include "placement.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "previewcolour.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,7 +18,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -291,16 +288,6 @@ void PrevFrm::showAboveOwner()
     move(place);
     show();
     raise();
-}
-
-qint32 storedPreviewColour()
-{
-    const QString stored =
-        GetSetting(SettingsKeys::Application, SettingsKeys::Section, SettingsKeys::PrevBGColourRead,
-                   SettingsKeys::DefaultPrevBGColour);
-    // Rounded half to even, as the options window reads the same value.
-    const double colour = std::nearbyint(numberFromText(stored));
-    return isColourValue(colour) ? static_cast<qint32>(colour) : WhiteValue;
 }
 
 void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset, qint16 rowOffset,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture.h"
+#include "sharing.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -32,6 +33,7 @@ struct CliRequest {
     std::optional<double> spaceBetweenLine;
     std::optional<double> extendedChars;
     std::optional<PictureRequest> picture; // unset: print text
+    std::optional<ShareRequest> share;     // unset: the classic result, grid or JSON
 };
 
 // The tool's options, and how its arguments become a request.

@@ -1,8 +1,8 @@
 // The command-line tool in-process: arguments and standard input of any bytes through the
 // functions main() uses (argumentsFromArgv, CliParser, generate and its standard input
-// reader, formatOutput, writePicture into a scratch file), with the stored options of one of
-// a few settings files. Checks the
-// exit status and message of a refusal and the form of the output.
+// reader, formatOutput, formatSharedOutput, writePicture into a scratch file), with the stored
+// options of one of a few settings files. Checks the exit status and message of a refusal and the
+// form of the output.
 //
 // Input: one byte whose low three bits give the number of arguments and whose next two bits
 // pick the settings file; then the arguments, each ended by a NUL; the rest is standard input.
@@ -11,7 +11,9 @@
 
 #include "cliparser.h"
 #include "generation.h"
+#include "mosaigramversion.h"
 #include "picture.h"
+#include "sharing.h"
 #include "textio.h"
 #include "translator.h"
 
@@ -70,6 +72,8 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
             writePicture(generation, *request.picture);
             return {};
         }
+        if (request.share)
+            return formatSharedOutput(generation, *request.share, request.output);
         return formatOutput(generation, request.output);
     }
     }
@@ -84,8 +88,10 @@ void checkOutput(const CliRequest &request, const QString &output)
         return;
     switch (request.output) {
     case OutputForm::Grid:
+        // Shared to a chat, the parts are separated by a line holding a form feed.
         for (QChar c : output)
-            FUZZ_CHECK(c == u'0' || c == u'1' || c == u'\r' || c == u'\n');
+            FUZZ_CHECK(c == u'0' || c == u'1' || c == u'\r' || c == u'\n' ||
+                       (c == u'\f' && request.share));
         break;
     case OutputForm::Json: {
         QJsonParseError error;

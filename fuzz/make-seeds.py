@@ -149,6 +149,9 @@ SEEDS = {
         "dash": cli([b"--", b"-DASH"]),
         "png": cli([b"--png", b"out.png", b"--scale", b"2", b"--transparent", b"HI"]),
         "extended": cli([b"--extended", b"--json"], "I \u2665 2!".encode()),
+        "share": cli([b"--style", b"emoji", b"--chat", b"mastodon", b"I LOVE YOU\nSO MUCH"]),
+        "share-custom": cli([b"--fg-text", b"#", b"--bg-text", b".", b"--limit", b"40", b"--part",
+                             b"2", b"HI\nHI"]),
         "contradiction": cli([b"--side-margins", b"--no-side-margins", b"--preset=2"]),
     },
 }

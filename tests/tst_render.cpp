@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;

@@ -250,11 +250,12 @@ void ShareWindow::restoreChoices()
 {
     m_restoring = true;
     const ShareSettings::Choices choices = ShareSettings::read();
+    // First: choosing the custom chat below reads it at once.
+    m_customLimit = choices.customLimit;
     m_styleCombo->setCurrentIndex(m_styleCombo->findData(shareStyleId(choices.style)));
     m_chatCombo->setCurrentIndex(m_chatCombo->findData(choices.chat));
     m_customFGBox->setText(choices.customForeground);
     m_customBGBox->setText(choices.customBackground);
-    m_customLimit = choices.customLimit;
     m_restoring = false;
     chatChanged(); // puts the chat's limit into the box
 }

@@ -29,6 +29,20 @@ public:
         return nextColour.isValid() ? nextColour : initial;
     }
 
+    struct SaveDialog {
+        QString title;
+        QString proposedPath;
+        QString filter;
+    };
+
+    // Answers with nextSaveFile: a path, or empty as a cancelled dialog does.
+    QString chooseSaveFile(const QString &title, const QString &proposedPath,
+                           const QString &filter) override
+    {
+        saveDialogs.append({title, proposedPath, filter});
+        return nextSaveFile;
+    }
+
     bool openUrl(const QString &address) override
     {
         openedUrls.append(address);
@@ -43,6 +57,8 @@ public:
     QList<QString> colourDialogTitles;
     QList<QColor> colourDialogInitial;
     QColor nextColour;
+    QList<SaveDialog> saveDialogs;
+    QString nextSaveFile;
     QList<QString> openedUrls;
     bool openUrlSucceeds = false;
     QList<int> exitCodes;

@@ -16,6 +16,11 @@ public:
     virtual void showMessage(const QString &text, const QString &title, MessageIcon icon) = 0;
     // A modal colour picker opened on the given colour; returns that colour when cancelled.
     virtual QColor chooseColour(const QColor &initial, const QString &title) = 0;
+    // A modal save-file dialog proposing the given path (folder and file name), listing the
+    // files that match the filter ("PNG pictures (*.png)"); asks before replacing a file.
+    // Returns the chosen path, or an empty string when cancelled.
+    virtual QString chooseSaveFile(const QString &title, const QString &proposedPath,
+                                   const QString &filter) = 0;
     // Opens a web page in the user's browser without waiting; false when that failed.
     virtual bool openUrl(const QString &address) = 0;
     // Ends the program at once: no further window events, nothing saved. The Qt

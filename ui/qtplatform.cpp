@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -37,6 +39,20 @@ QColor QtPlatform::chooseColour(const QColor &initial, const QString &title)
 {
     const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
     return chosen.isValid() ? chosen : initial;
+}
+
+QString QtPlatform::chooseSaveFile(const QString &title, const QString &proposedPath,
+                                   const QString &filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, proposedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the proposed one.
+    dialog.setDefaultSuffix(QFileInfo(proposedPath).suffix());
+    dialog.selectFile(proposedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool QtPlatform::openUrl(const QString &address)

@@ -45,6 +45,23 @@ QString readCustomText(const QString &key)
     return customTextProblem(text).isEmpty() ? text : QString();
 }
 
+int readPictureScale()
+{
+    bool ok = false;
+    const int scale = stored(PictureScaleKey, QString()).trimmed().toInt(&ok);
+    return ok && scale >= MinPictureScale && scale <= MaxPictureScale ? scale : DefaultPictureScale;
+}
+
+bool readPictureTransparent()
+{
+    const QString value = stored(PictureTransparentKey, QString()).trimmed().toLower();
+    if (value == u"1" || value == u"true")
+        return true;
+    if (value == u"0" || value == u"false")
+        return false;
+    return DefaultPictureTransparent;
+}
+
 } // namespace
 
 Choices read()
@@ -55,6 +72,8 @@ Choices read()
     choices.customLimit = readCustomLimit();
     choices.customForeground = readCustomText(CustomForegroundKey);
     choices.customBackground = readCustomText(CustomBackgroundKey);
+    choices.pictureScale = readPictureScale();
+    choices.pictureTransparent = readPictureTransparent();
     return choices;
 }
 
@@ -81,6 +100,16 @@ bool saveCustomForeground(const QString &text)
 bool saveCustomBackground(const QString &text)
 {
     return save(CustomBackgroundKey, text);
+}
+
+bool savePictureScale(int scale)
+{
+    return save(PictureScaleKey, QString::number(scale));
+}
+
+bool savePictureTransparent(bool transparent)
+{
+    return save(PictureTransparentKey, transparent ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace ShareSettings

@@ -107,6 +107,19 @@ int storedPick(const QString &key, const QString &defaultText, int builtInDefaul
     return position != 0 ? position : builtInDefault;
 }
 
+// The name of the preset with this picture and these picks (two presets share a picture), or
+// empty for a picture that is no preset.
+QString presetName(const QString &rows, qint16 background, qint16 foreground)
+{
+    for (int slot = PresetTable::FirstPreset; slot <= PresetTable::LastPreset; ++slot) {
+        const Preset &preset = PresetTable::slot(slot);
+        if (preset.PresetRows == rows && preset.PresetBG == background &&
+            preset.PresetFG == foreground)
+            return preset.Description;
+    }
+    return {};
+}
+
 } // namespace
 
 Main::Main(Functions &functions, Platform &platform, QWidget *parent)
@@ -326,8 +339,10 @@ void Main::Generate()
     const int background = selectedPosition(m_bgCombo);
     const int foreground = selectedPosition(m_fgCombo);
     setCurrentPicks(background, foreground);
-    if (m_functions.TranslateText(text))
+    if (m_functions.TranslateText(text)) {
+        setPictureName(text);
         showResult(background, foreground);
+    }
 }
 
 void Main::CalculateIt(const QString &CThisBG, const QString &CThisFG)
@@ -341,6 +356,7 @@ void Main::ApplyPreset(const QString &presetRows, qint16 presetBG, qint16 preset
 {
     const PresetPicks picks =
         loadPreset(m_functions.grid(), presetRows, presetBG, presetFG, presetWidth, presetHeight);
+    setPictureName(presetName(presetRows, presetBG, presetFG));
     showResult(picks.background, picks.foreground);
 }
 
@@ -352,6 +368,13 @@ void Main::setCurrentPicks(int background, int foreground)
         m_preview->setPicks(background, foreground);
     if (m_share != nullptr)
         m_share->setPicks(background, foreground);
+}
+
+void Main::setPictureName(const QString &name)
+{
+    m_pictureName = name;
+    if (m_share != nullptr)
+        m_share->setPictureName(name);
 }
 
 void Main::showResult(int background, int foreground)
@@ -411,6 +434,7 @@ void Main::Clear()
     m_infoBox->setPlainText(None);
 
     m_functions.grid().clear();
+    setPictureName({});
     clearOpenPreview();
     refreshOpenShare();
 }
@@ -488,8 +512,9 @@ void Main::FileMenu_Share_Click()
         m_share->activateWindow();
         return;
     }
-    m_share = new ShareWindow(m_functions.grid(), *this);
+    m_share = new ShareWindow(m_functions.grid(), m_platform, *this);
     m_share->setPicks(m_currentBG, m_currentFG);
+    m_share->setPictureName(m_pictureName);
     m_share->refresh();
     m_share->show();
 }

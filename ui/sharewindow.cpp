@@ -43,8 +43,8 @@
 namespace
 {
 
-constexpr QSize InitialSize(680, 720);
-constexpr QSize MinimumSize(560, 440);
+constexpr QSize InitialSize(860, 720);
+constexpr QSize MinimumSize(720, 440);
 constexpr int CustomBoxWidth = 150;
 // A message box shows up to this many rows before it scrolls.
 constexpr int MostRowsShown = 12;

@@ -7,12 +7,12 @@
 
 class Functions;
 class LimitedTextEdit;
+class PlainTextBox;
 class Platform;
 class PrevFrm;
 class ShareWindow;
 struct Preset;
 class QAction;
-class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -75,12 +75,10 @@ private:
     // and tells an open Share window, which proposes its picture's file name from it.
     void setPictureName(const QString &name);
     void Clear();
+    void showUnrecognised(const QString &list);
     void TransText_Change();
     void FileMenu_Share_Click();
     void FileMenu_Quit_Click();
-    // Shows a display box's background: a verdict or length colour, or the normal one.
-    void setBoxColour(QLineEdit *box, const QColor &colour);
-    void setNormalBoxColour(QLineEdit *box);
 
     // The secondary windows.
     void ViewMenu_Prev_Click();
@@ -91,6 +89,7 @@ private:
     void clearOpenPreview();
     void closeOpenPreview();
     void recolourOpenPreview(qint32 colour);
+    void raiseOpenPreview();
     // Shows the grid as it is now in an open Share window.
     void refreshOpenShare();
     // The Presets window's Load: the preset's picture, and the text entry locked until Clear.
@@ -113,7 +112,7 @@ private:
     QPushButton *m_clearBtn = nullptr;
     QComboBox *m_fgCombo = nullptr;
     QComboBox *m_bgCombo = nullptr;
-    QPlainTextEdit *m_resText = nullptr;
+    PlainTextBox *m_resText = nullptr;
     QLineEdit *m_txtLengthBox = nullptr;
     QLineEdit *m_resLengthBox = nullptr;
     QLineEdit *m_ttlEmotiUsedBox = nullptr;

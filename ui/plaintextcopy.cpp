@@ -23,11 +23,17 @@ PlainTextBox::PlainTextBox(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
+QString PlainTextBox::selectedPlainText() const
+{
+    // The selection marks the lines between paragraphs with U+2029 and a break inside one
+    // with U+2028; both are one line break of the text shown.
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, m_lineBreak);
+    text.replace(QChar::LineSeparator, m_lineBreak);
+    return text;
+}
+
 QMimeData *PlainTextBox::createMimeDataFromSelection() const
 {
-    // The selection holds paragraph separators where the lines break; give them back as LF.
-    QString text = textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return plainTextMimeData(text);
+    return plainTextMimeData(selectedPlainText());
 }

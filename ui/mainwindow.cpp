@@ -474,8 +474,7 @@ void Main::PresetBtn_Click()
 void Main::ViewMenu_Opt_Click()
 {
     OptionsFrm *options = OptionsFrm::openOver(m_platform, *this);
-    if (options != nullptr)
-        connect(options, &OptionsFrm::optionsSaved, this, &Main::recolourOpenPreview);
+    connect(options, &OptionsFrm::optionsSaved, this, &Main::recolourOpenPreview);
 }
 
 void Main::HelpMenu_Abt_Click()

@@ -2,6 +2,7 @@
 #include "functions.h"
 #include "mainwindow.h"
 #include "programfont.h"
+#include "programstyle.h"
 #include "qtplatform.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Mosaigram Generator"));
     QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
     QApplication::setWindowIcon(EmoticonPictures::windowIcon());
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setFont(programFont());
 
     QtPlatform platform;

@@ -2,17 +2,27 @@
 
 #include "emoticon.h"
 
+#include <QImageReader>
 #include <QList>
 
 namespace
 {
+
+// A compiled-in PNG, read by Qt's own PNG reader. Named as PNG and never probed, it does not
+// make Qt load every image-format plugin to ask whether it reads PNG.
+QPixmap resourcePicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 const QList<QPixmap> &allPictures()
 {
     static const QList<QPixmap> pictures = [] {
         QList<QPixmap> loaded;
         for (int position = 1; position <= EmoticonCatalogue::Count; ++position)
-            loaded << QPixmap(
+            loaded << resourcePicture(
                 QStringLiteral(":/emoticons/%1.png").arg(position, 2, 10, QChar(u'0')));
         return loaded;
     }();
@@ -34,5 +44,5 @@ QIcon EmoticonPictures::icon(int position)
 
 QIcon EmoticonPictures::windowIcon()
 {
-    return QIcon(QStringLiteral(":/icon.png"));
+    return QIcon(resourcePicture(QStringLiteral(":/icon.png")));
 }

@@ -13,6 +13,7 @@
 #include "presets.h"
 #include "prevfrm.h"
 #include "result.h"
+#include "roundedframe.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 #include "translator.h"
@@ -98,6 +99,13 @@ void widenListToFitNames(QComboBox *picker)
                                     2 * picker->view()->frameWidth());
 }
 
+// A frame whose caption sits on its top line, so the controls placed below it have room.
+QGroupBox *makeRoundedFrame(QWidget *client, const QString &name, const QString &title,
+                            const QRect &geometry)
+{
+    return placeControl(new RoundedFrame(title, client), name, geometry);
+}
+
 // A stored default pick, or the built-in one when the stored text names no position 1..20.
 int storedPick(const QString &key, const QString &defaultText, int builtInDefault)
 {
@@ -124,10 +132,6 @@ Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientSize);
-    // Frame captions sit on the frame's top line, so the controls placed below it have room.
-    client->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
     setCentralWidget(client);
     createTextFrame(client);
     createEmoticonFrame(client);
@@ -187,8 +191,8 @@ void Main::createMenus()
 void Main::createTextFrame(QWidget *client)
 {
     QGroupBox *frame =
-        makeFrame(client, QStringLiteral("TextFrame"), QStringLiteral("Text to Translate"),
-                  fromTwips(120, 120, 4215, 2295));
+        makeRoundedFrame(client, QStringLiteral("TextFrame"), QStringLiteral("Text to Translate"),
+                         fromTwips(120, 120, 4215, 2295));
 
     m_transText = placeControl(new LimitedTextEdit(MaxTextLength, frame),
                                QStringLiteral("TransText"), fromTwips(120, 240, 3975, 1455));
@@ -213,8 +217,9 @@ void Main::createTextFrame(QWidget *client)
 
 void Main::createEmoticonFrame(QWidget *client)
 {
-    QGroupBox *frame = makeFrame(client, QStringLiteral("EmotiFrame"), QStringLiteral("Emoticons"),
-                                 fromTwips(120, 2520, 4215, 1215));
+    QGroupBox *frame =
+        makeRoundedFrame(client, QStringLiteral("EmotiFrame"), QStringLiteral("Emoticons"),
+                         fromTwips(120, 2520, 4215, 1215));
     makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
               fromTwips(135, 315, 1575, 255));
     m_fgCombo =
@@ -229,8 +234,9 @@ void Main::createEmoticonFrame(QWidget *client)
 
 void Main::createResultFrame(QWidget *client)
 {
-    QGroupBox *frame = makeFrame(client, QStringLiteral("ResFrame"), QStringLiteral("Results"),
-                                 fromTwips(4440, 120, 4575, 3615));
+    QGroupBox *frame =
+        makeRoundedFrame(client, QStringLiteral("ResFrame"), QStringLiteral("Results"),
+                         fromTwips(4440, 120, 4575, 3615));
     // No word wrap: each grid row stays one line.
     m_resText = makeReadOnlyText(frame, QStringLiteral("ResText"), QString(),
                                  fromTwips(120, 240, 4335, 3255));
@@ -241,8 +247,9 @@ void Main::createResultFrame(QWidget *client)
 
 void Main::createStatisticsFrame(QWidget *client)
 {
-    QGroupBox *frame = makeFrame(client, QStringLiteral("StatsFrame"), QStringLiteral("Statistics"),
-                                 fromTwips(120, 3840, 8895, 2055));
+    QGroupBox *frame =
+        makeRoundedFrame(client, QStringLiteral("StatsFrame"), QStringLiteral("Statistics"),
+                         fromTwips(120, 3840, 8895, 2055));
 
     // The five counts: a label at the left, its box at twips 2280, one row every 360 twips.
     struct CountRow {

@@ -48,8 +48,9 @@ CliParser::CliParser()
         u"Draws a short text as big block letters made of messenger emoticon codes.\n"
         "Without --fg, --bg or a layout flag, the stored options are used.\n"
         "Put -- before a text that starts with a dash.\n"
-        "Exit status: 0 done, 1 text empty or over 50 characters, 2 usage error or input "
-        "that is not UTF-8."_s);
+        "Exit status: 0 done, 1 text empty or over 50 characters or a row longer than the "
+        "message limit, 2 usage error or input that is not UTF-8, 3 the picture could not be "
+        "written."_s);
     m_parser.addPositionalArgument(
         u"text"_s,
         u"The text to draw: at most 50 characters, several lines allowed. Without it, the "
@@ -74,6 +75,8 @@ CliParser::CliParser()
         {{u"h"_s, u"help"_s}, u"Show this help."_s},
         {u"version"_s, u"Show the version."_s},
     });
+    m_parser.addOptions(pictureOptions());
+    m_parser.addOptions(shareOptions());
 }
 
 CliRequest CliParser::parse(const QStringList &arguments)
@@ -107,6 +110,8 @@ CliRequest CliParser::parse(const QStringList &arguments)
     if (m_parser.isSet(u"bg"_s))
         request.background = emoticonArgument(u"bg"_s, m_parser.value(u"bg"_s));
     readPreset(request);
+    request.picture = readPictureRequest(m_parser);
+    request.share = readShareRequest(m_parser);
     return request;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "picture.h"
+#include "sharing.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-enum ExitStatus { ExitSuccess = 0, ExitRefused = 1, ExitUsage = 2 };
+enum ExitStatus { ExitSuccess = 0, ExitRefused = 1, ExitUsage = 2, ExitWriteFailed = 3 };
 
 // Ends a run early: the status to exit with and the line to print on standard error.
 struct CliFailure {
@@ -29,6 +32,8 @@ struct CliRequest {
     std::optional<double> showTopSpace;
     std::optional<double> spaceBetweenLine;
     std::optional<double> extendedChars;
+    std::optional<PictureRequest> picture; // unset: print text
+    std::optional<ShareRequest> share;     // unset: the classic result, grid or JSON
 };
 
 // The tool's options, and how its arguments become a request.

@@ -85,7 +85,9 @@ void translate(const CliRequest &request, Generation &generation)
         throw CliFailure{ExitRefused, TooLongMessage};
 }
 
-QJsonObject toJson(const Generation &generation)
+} // namespace
+
+QJsonObject resultJson(const Generation &generation)
 {
     const ResultSummary &summary = generation.summary;
     return {
@@ -107,8 +109,6 @@ QJsonObject toJson(const Generation &generation)
     };
 }
 
-} // namespace
-
 Generation generate(const CliRequest &request)
 {
     Generation generation;
@@ -129,7 +129,8 @@ QString formatOutput(const Generation &generation, OutputForm form)
     case OutputForm::Grid:
         return generation.grid.GridText;
     case OutputForm::Json:
-        return QString::fromUtf8(QJsonDocument(toJson(generation)).toJson(QJsonDocument::Compact)) +
+        return QString::fromUtf8(
+                   QJsonDocument(resultJson(generation)).toJson(QJsonDocument::Compact)) +
                u'\n';
     }
     return {};

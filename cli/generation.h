@@ -4,6 +4,7 @@
 #include "messagegrid.h"
 #include "result.h"
 
+#include <QJsonObject>
 #include <QString>
 
 // Everything one run produced.
@@ -18,6 +19,9 @@ struct Generation {
 // Completes the request from the store (emoticons, layout options) and from standard input
 // (the text), then runs the engine. Throws CliFailure when the text is refused.
 Generation generate(const CliRequest &request);
+
+// Everything about the result, as --json prints it.
+QJsonObject resultJson(const Generation &generation);
 
 // What standard output gets for the chosen form.
 QString formatOutput(const Generation &generation, OutputForm form);

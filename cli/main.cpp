@@ -19,8 +19,16 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
                u'\n';
     case Command::ListEmoticons:
         return emoticonList();
-    case Command::Generate:
-        return formatOutput(generate(request), request.output);
+    case Command::Generate: {
+        const Generation generation = generate(request);
+        if (request.picture) {
+            writePicture(generation, *request.picture);
+            return {};
+        }
+        if (request.share)
+            return formatSharedOutput(generation, *request.share, request.output);
+        return formatOutput(generation, request.output);
+    }
     }
     return {};
 }

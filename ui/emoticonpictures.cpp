@@ -1,6 +1,7 @@
 #include "emoticonpictures.h"
 
 #include "emoticon.h"
+#include "emoticonimages.h"
 
 #include <QImageReader>
 #include <QList>
@@ -8,22 +9,12 @@
 namespace
 {
 
-// A compiled-in PNG, read by Qt's own PNG reader. Named as PNG and never probed, it does not
-// make Qt load every image-format plugin to ask whether it reads PNG.
-QPixmap resourcePicture(const QString &path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
 const QList<QPixmap> &allPictures()
 {
     static const QList<QPixmap> pictures = [] {
         QList<QPixmap> loaded;
         for (int position = 1; position <= EmoticonCatalogue::Count; ++position)
-            loaded << resourcePicture(
-                QStringLiteral(":/emoticons/%1.png").arg(position, 2, 10, QChar(u'0')));
+            loaded << QPixmap::fromImage(EmoticonImages::image(position));
         return loaded;
     }();
     return pictures;
@@ -44,5 +35,8 @@ QIcon EmoticonPictures::icon(int position)
 
 QIcon EmoticonPictures::windowIcon()
 {
-    return QIcon(resourcePicture(QStringLiteral(":/icon.png")));
+    // Read as what it is: a format named and never probed makes Qt load no image plugin.
+    QImageReader reader(QStringLiteral(":/icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }

@@ -16,6 +16,7 @@
 #include "roundedframe.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "sharewindow.h"
 #include "translator.h"
 
 #include <QAbstractItemView>
@@ -174,6 +175,10 @@ void Main::createMenus()
     };
 
     QMenu *fileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    m_fileMenuShare =
+        addItem(fileMenu, QStringLiteral("FileMenu_Share"), QStringLiteral("&Share..."));
+    m_fileMenuShare->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    fileMenu->addSeparator();
     m_fileMenuQuit = addItem(fileMenu, QStringLiteral("FileMenu_Quit"), QStringLiteral("&Quit"));
     QMenu *viewMenu = addMenu(QStringLiteral("ViewMenu"), QStringLiteral("&View"));
     m_viewMenuPrev = addItem(viewMenu, QStringLiteral("ViewMenu_Prev"), QStringLiteral("&Preview"));
@@ -182,6 +187,7 @@ void Main::createMenus()
     QMenu *helpMenu = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
     m_helpMenuAbt = addItem(helpMenu, QStringLiteral("HelpMenu_Abt"), QStringLiteral("&About"));
 
+    connect(m_fileMenuShare, &QAction::triggered, this, &Main::FileMenu_Share_Click);
     connect(m_fileMenuQuit, &QAction::triggered, this, &Main::FileMenu_Quit_Click);
     connect(m_viewMenuPrev, &QAction::triggered, this, &Main::ViewMenu_Prev_Click);
     connect(m_viewMenuOpt, &QAction::triggered, this, &Main::ViewMenu_Opt_Click);
@@ -351,6 +357,8 @@ void Main::setCurrentPicks(int background, int foreground)
     m_currentFG = foreground;
     if (m_preview != nullptr)
         m_preview->setPicks(background, foreground);
+    if (m_share != nullptr)
+        m_share->setPicks(background, foreground);
 }
 
 void Main::showResult(int background, int foreground)
@@ -371,6 +379,7 @@ void Main::showResult(int background, int foreground)
     m_infoBox->setPlainText(result.AdviceText);
 
     updateOpenPreview();
+    refreshOpenShare();
 }
 
 void Main::TransText_Change()
@@ -410,6 +419,7 @@ void Main::Clear()
 
     m_functions.grid().clear();
     clearOpenPreview();
+    refreshOpenShare();
 }
 
 void Main::FileMenu_Quit_Click()
@@ -432,6 +442,8 @@ void Main::setNormalBoxColour(QLineEdit *box)
 void Main::closeEvent(QCloseEvent *event)
 {
     closeOpenPreview();
+    if (m_share != nullptr)
+        m_share->close();
     event->accept();
 }
 
@@ -467,6 +479,26 @@ void Main::ViewMenu_Prev_Click()
     });
     m_preview->show();
     updateOpenPreview();
+}
+
+ShareWindow *Main::shareWindow() const
+{
+    return m_share;
+}
+
+// One Share window at a time, beside this one: a second choice of the item brings it to the
+// front. It reads the run's one grid and is told the picks and every change of the picture.
+void Main::FileMenu_Share_Click()
+{
+    if (m_share != nullptr) {
+        m_share->raise();
+        m_share->activateWindow();
+        return;
+    }
+    m_share = new ShareWindow(m_functions.grid(), *this);
+    m_share->setPicks(m_currentBG, m_currentFG);
+    m_share->refresh();
+    m_share->show();
 }
 
 // The Presets, Options and About windows are built anew at each opening, stand in for this
@@ -527,4 +559,10 @@ void Main::recolourOpenPreview(qint32 colour)
 {
     if (previewChecked() && m_preview != nullptr)
         m_preview->ChangeColour(colour);
+}
+
+void Main::refreshOpenShare()
+{
+    if (m_share != nullptr)
+        m_share->refresh();
 }

@@ -9,6 +9,7 @@ class Functions;
 class LimitedTextEdit;
 class Platform;
 class PrevFrm;
+class ShareWindow;
 struct Preset;
 class QAction;
 class QColor;
@@ -49,6 +50,8 @@ public:
     bool previewChecked() const;
     // The open preview window, or null.
     PrevFrm *previewWindow() const;
+    // The open Share window, or null.
+    ShareWindow *shareWindow() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +73,7 @@ private:
     void setCurrentPicks(int background, int foreground);
     void Clear();
     void TransText_Change();
+    void FileMenu_Share_Click();
     void FileMenu_Quit_Click();
     // Shows a display box's background: a verdict or length colour, or the normal one.
     void setBoxColour(QLineEdit *box, const QColor &colour);
@@ -84,6 +88,8 @@ private:
     void clearOpenPreview();
     void closeOpenPreview();
     void recolourOpenPreview(qint32 colour);
+    // Shows the grid as it is now in an open Share window.
+    void refreshOpenShare();
     // The Presets window's Load: the preset's picture, and the text entry locked until Clear.
     void loadChosenPreset(const Preset &preset);
 
@@ -95,6 +101,7 @@ private:
     int m_currentBG = 0;
     int m_currentFG = 0;
     QPointer<PrevFrm> m_preview;
+    QPointer<ShareWindow> m_share;
 
     LimitedTextEdit *m_transText = nullptr;
     QPushButton *m_goBtn = nullptr;
@@ -110,6 +117,7 @@ private:
     QLineEdit *m_emotiFGUsedBox = nullptr;
     QLineEdit *m_unRecogBox = nullptr;
     QPlainTextEdit *m_infoBox = nullptr;
+    QAction *m_fileMenuShare = nullptr;
     QAction *m_fileMenuQuit = nullptr;
     QAction *m_viewMenuPrev = nullptr;
     QAction *m_viewMenuOpt = nullptr;

@@ -4,9 +4,7 @@
 #include "controls.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
-#include "numbertext.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "previewcolour.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -16,7 +14,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -206,16 +203,6 @@ void PrevFrm::placeBeside(const QWidget &owner)
     topLeft.setY(
         std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
     move(topLeft);
-}
-
-qint32 storedPreviewColour()
-{
-    const QString stored =
-        GetSetting(SettingsKeys::Application, SettingsKeys::Section, SettingsKeys::PrevBGColourRead,
-                   SettingsKeys::DefaultPrevBGColour);
-    // Rounded half to even, as the options window reads the same value.
-    const double colour = std::nearbyint(numberFromText(stored));
-    return isColourValue(colour) ? static_cast<qint32>(colour) : WhiteValue;
 }
 
 void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset, qint16 rowOffset,

@@ -107,10 +107,6 @@ private:
     QPushButton *m_closeBtn = nullptr;
 };
 
-// The stored "Prev_BGColour" as the window applies it when it opens: the number at the start
-// of the text, rounded; white when that is no colour (outside 0..16777215).
-qint32 storedPreviewColour();
-
 // Shows grid cell (rowOffset + r, columnOffset + c) in display cell (r, c): the foreground
 // picture for a "1", the background picture for any other character, and no picture where
 // the grid has no such cell. Rows are split at CR LF, each with its own length. The picks are

@@ -312,7 +312,8 @@ private slots:
         ProgramFixture program;
         program.start();
         const QList<QStringList> expected = {
-            {QStringLiteral("FileMenu"), QStringLiteral("&File"), QStringLiteral("FileMenu_Quit"),
+            {QStringLiteral("FileMenu"), QStringLiteral("&File"), QStringLiteral("FileMenu_Share"),
+             QStringLiteral("&Share..."), QStringLiteral("-"), QStringLiteral("FileMenu_Quit"),
              QStringLiteral("&Quit")},
             {QStringLiteral("ViewMenu"), QStringLiteral("&View"), QStringLiteral("ViewMenu_Prev"),
              QStringLiteral("&Preview"), QStringLiteral("ViewMenu_Opt"),
@@ -325,8 +326,12 @@ private slots:
         for (qsizetype m = 0; m < menus.size(); ++m) {
             QMenu *menu = menus[m]->menu();
             QStringList shown = {menu->objectName(), menu->title()};
-            for (QAction *item : menu->actions())
-                shown << item->objectName() << item->text();
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator())
+                    shown << QStringLiteral("-");
+                else
+                    shown << item->objectName() << item->text();
+            }
             QCOMPARE(shown, expected[m]);
         }
         auto *preview = program.find<QAction>(QStringLiteral("ViewMenu_Prev"));

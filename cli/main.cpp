@@ -1,5 +1,6 @@
 #include "cliparser.h"
 #include "generation.h"
+#include "mosaigramversion.h"
 #include "textio.h"
 
 #include <QCoreApplication>

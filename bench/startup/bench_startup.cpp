@@ -7,6 +7,7 @@
 #include "fakeplatform.h"
 #include "functions.h"
 #include "mainwindow.h"
+#include "mosaigramversion.h"
 #include "programfont.h"
 #include "programstyle.h"
 

@@ -57,6 +57,7 @@ bench: bootstrap configure
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/bench-config \
 		$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
 	@$(BUILD_DIR)/bench/render/mosaigram-bench-render
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/startup/mosaigram-bench-startup
 
 screenshots: bootstrap configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target mosaigram-screenshots

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -98,4 +99,29 @@ bool SaveSetting(const QString &application, const QString &section, const QStri
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString settingsWriteProblem(const QString &application)
+{
+    const QString path = settingsFilePath(application);
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return QStringLiteral("The folder %1 cannot be created").arg(info.absolutePath());
+
+    QByteArray contents;
+    if (info.isFile()) {
+        QFile current(path);
+        if (!current.open(QIODevice::ReadOnly))
+            return current.errorString();
+        contents = current.readAll();
+    }
+    // The same steps as a save: a new file beside the old one, written, then put in its place.
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    if (contents.isEmpty())
+        return {}; // nothing to write back; the unfinished new file is dropped
+    if (probe.write(contents) != contents.size() || !probe.commit())
+        return probe.errorString();
+    return {};
 }

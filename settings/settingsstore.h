@@ -17,3 +17,9 @@ QString GetSetting(const QString &application, const QString &section, const QSt
 
 // The file that holds an application's settings (it may not exist yet).
 QString settingsFilePath(const QString &application);
+
+// Why the settings file cannot be written just now, in the system's words ("Permission
+// denied", "No space left on device"); empty when it can. Found by writing the file's own
+// contents back in its place, so the file is left as it was. For telling the user after a
+// failed SaveSetting.
+QString settingsWriteProblem(const QString &application);

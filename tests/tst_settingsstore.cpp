@@ -32,6 +32,9 @@ private slots:
     void readsChangesMadeByOthers();
     void valuesWithCommasReadBackAsText();
     void reportsAFailedSave();
+    void namesWhyTheFileCannotBeWritten_data();
+    void namesWhyTheFileCannotBeWritten();
+    void askingWhyLeavesTheFileAsItWas();
 
 private:
     QString fileText() const
@@ -139,6 +142,39 @@ void SettingsStoreTest::reportsAFailedSave()
 
     QVERIFY(!SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
     QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, u"6"_s), u"6"_s);
+}
+
+void SettingsStoreTest::namesWhyTheFileCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("blocked"); // "", "folder" or "file"
+    QTest::newRow("nothing stored yet") << QString();
+    QTest::newRow("a file where the folder belongs") << u"folder"_s;
+    QTest::newRow("a folder where the file belongs") << u"file"_s;
+}
+
+void SettingsStoreTest::namesWhyTheFileCannotBeWritten()
+{
+    QFETCH(QString, blocked);
+    if (blocked == u"folder"_s) {
+        QFile blocker(m_config.filePath(App));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (blocked == u"file"_s) {
+        QVERIFY(QDir().mkpath(settingsFilePath(App)));
+    }
+
+    const QString problem = settingsWriteProblem(App);
+    QCOMPARE(problem.isEmpty(), blocked.isEmpty());
+    QCOMPARE(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s), blocked.isEmpty());
+}
+
+// Asking writes the stored options back unchanged.
+void SettingsStoreTest::askingWhyLeavesTheFileAsItWas()
+{
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+    const QString before = fileText();
+    QVERIFY(settingsWriteProblem(App).isEmpty());
+    QCOMPARE(fileText(), before);
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, u"6"_s), u"20"_s);
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

@@ -27,6 +27,7 @@ LayoutOptions Functions::storedLayoutOptions()
     options.showLeftSpace = storedNumber(ShowLeftSpace, DefaultShowLeftSpace);
     options.showTopSpace = storedNumber(ShowTopSpace, DefaultShowTopSpace);
     options.spaceBetweenLine = storedNumber(SpaceBetweenLine, DefaultSpaceBetweenLine);
+    options.extendedChars = storedNumber(ExtendedChars, DefaultExtendedChars);
     return options;
 }
 

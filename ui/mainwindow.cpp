@@ -194,7 +194,6 @@ Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientSize);
-    styleFrames(client);
     setCentralWidget(client);
     createTextFrame(client);
     createEmoticonFrame(client);

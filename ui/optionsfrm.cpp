@@ -10,13 +10,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -50,6 +50,8 @@ QString storedText(const QString &key, const QString &defaultValue)
     return SaveSetting(SettingsKeys::Application, SettingsKeys::Section, key, value);
 }
 
+// How each stored text loads into its control; empty when it does not fit the control.
+
 // A stored number rounded half to even; empty when it does not fit the integer type.
 template <typename Int> std::optional<Int> roundedTo(double value)
 {
@@ -60,12 +62,23 @@ template <typename Int> std::optional<Int> roundedTo(double value)
     return static_cast<Int>(rounded);
 }
 
-// A stored on/off option as a check-box state: 0 clear, 1 checked, 2 greyed; empty for any
-// other number.
-std::optional<Qt::CheckState> storedCheckState(const QString &key, const QString &defaultValue)
+// The colour as a 32-bit number.
+std::optional<qint32> colourNumberFromText(const QString &text)
 {
-    const std::optional<qint16> value =
-        roundedTo<qint16>(numberFromText(storedText(key, defaultValue)));
+    return roundedTo<qint32>(numberFromText(text));
+}
+
+// A catalogue position 1..20.
+std::optional<int> pickFromText(const QString &text)
+{
+    const int position = EmoticonCatalogue::positionFromText(text);
+    return position != 0 ? std::optional<int>(position) : std::nullopt;
+}
+
+// An on/off option as a check-box state: 0 clear, 1 checked, 2 greyed.
+std::optional<Qt::CheckState> checkStateFromText(const QString &text)
+{
+    const std::optional<qint16> value = roundedTo<qint16>(numberFromText(text));
     if (!value)
         return std::nullopt;
     switch (*value) {
@@ -78,6 +91,16 @@ std::optional<Qt::CheckState> storedCheckState(const QString &key, const QString
     default:
         return std::nullopt;
     }
+}
+
+// The line that tells the user which stored value could not be used. A value typed by hand
+// may be long: the line shows its start.
+QString unusableValueLine(const QString &key, const QString &found)
+{
+    constexpr int Shown = 40;
+    const QString value = found.size() > Shown ? found.left(Shown) + QStringLiteral("...") : found;
+    return QStringLiteral("%1 holds \"%2\" in %3; its default is shown instead.")
+        .arg(key, value, QDir::toNativeSeparators(settingsFilePath(SettingsKeys::Application)));
 }
 
 QString storedForm(const QCheckBox *check)
@@ -102,10 +125,7 @@ OptionsFrm::OptionsFrm(Platform &platform, QWidget &owner)
 OptionsFrm *OptionsFrm::openOver(Platform &platform, QWidget &owner)
 {
     auto *window = new OptionsFrm(platform, owner);
-    if (!window->LoadSettings()) {
-        delete window;
-        return nullptr;
-    }
+    window->LoadSettings();
     window->showInPlaceOfOwner(nullptr);
     return window;
 }
@@ -202,6 +222,9 @@ void OptionsFrm::buildTextOptionsPage(QWidget *page)
         placeCheck(page, QStringLiteral("SpaceLineCheck"),
                    QStringLiteral("Create a small space inbetween each line of the Mosaigram."),
                    QRect(8, 64, 353, 17));
+    m_extCharsCheck =
+        placeCheck(page, QStringLiteral("ExtCharsCheck"),
+                   QStringLiteral("Draw digits and punctuation too."), QRect(8, 88, 353, 17));
     m_txtOptDefBtn = makeButton(page, QStringLiteral("TxtOptDefBtn"),
                                 QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
 }
@@ -230,9 +253,9 @@ void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
 void OptionsFrm::setKeyboardOrder()
 {
     const QList<QWidget *> order = {
-        m_optTabs,      m_fgCombo,        m_bgCombo,      m_genDefBtn, m_showLeftCheck,
-        m_showTopCheck, m_spaceLineCheck, m_txtOptDefBtn, m_colorBtn,  m_prevDefBtn,
-        m_cancelBtn,    m_apllyBtn,       m_okBtn};
+        m_optTabs,      m_fgCombo,        m_bgCombo,       m_genDefBtn,    m_showLeftCheck,
+        m_showTopCheck, m_spaceLineCheck, m_extCharsCheck, m_txtOptDefBtn, m_colorBtn,
+        m_prevDefBtn,   m_cancelBtn,      m_apllyBtn,      m_okBtn};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -256,9 +279,15 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
                        store(DefFGEmoti, QString::number(selectedPosition(m_fgCombo))) &&
                        store(ShowLeftSpace, storedForm(m_showLeftCheck)) &&
                        store(ShowTopSpace, storedForm(m_showTopCheck)) &&
-                       store(SpaceBetweenLine, storedForm(m_spaceLineCheck));
+                       store(SpaceBetweenLine, storedForm(m_spaceLineCheck)) &&
+                       store(ExtendedChars, storedForm(m_extCharsCheck));
     if (!saved) {
-        failWith(QStringLiteral("An error was encountered while saving the settings."));
+        // The user's choices stay in the window, to be saved again once the cause is mended.
+        QString reason = settingsWriteProblem(Application);
+        if (reason.isEmpty())
+            reason = QStringLiteral("The file could not be written.");
+        showError(QStringLiteral("An error was encountered while saving the settings.\n%1: %2")
+                      .arg(QDir::toNativeSeparators(settingsFilePath(Application)), reason));
         return false;
     }
     emit optionsSaved(colour);
@@ -270,32 +299,27 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
 bool OptionsFrm::LoadSettings()
 {
     using namespace SettingsKeys;
-    const QString failure = QStringLiteral("An error was encountered while loading the settings.");
-
-    const std::optional<qint32> colour =
-        roundedTo<qint32>(numberFromText(storedText(PrevBGColourRead, DefaultPrevBGColour)));
-    if (!colour) {
-        failWith(failure);
-        return false;
-    }
-    // A number that is no colour shows white, as the preview shows it.
-    setSwatchColour(colourFromValue(isColourValue(*colour) ? *colour : WhiteValue));
-
-    const struct {
-        QComboBox *picker;
-        const QString &key;
-        const QString &defaultValue;
-    } pickers[] = {{m_bgCombo, DefBGEmoti, DefaultBGEmoti},
-                   {m_fgCombo, DefFGEmoti, DefaultFGEmoti}};
-    for (const auto &picker : pickers) {
-        const int position =
-            EmoticonCatalogue::positionFromText(storedText(picker.key, picker.defaultValue));
-        if (position == 0) {
-            failWith(failure);
-            return false;
+    // A stored value that does not fit its control is named to the user and replaced by its
+    // default in the control, so that the window opens and OK or Apply mends the file.
+    QStringList unusable;
+    const auto load = [&unusable](const QString &shownKey, const QString &readKey,
+                                  const QString &defaultText, auto fromText) {
+        const QString text = storedText(readKey, defaultText);
+        auto value = fromText(text);
+        if (!value) {
+            unusable << unusableValueLine(shownKey, text);
+            value = fromText(defaultText);
         }
-        selectPosition(picker.picker, position);
-    }
+        return *value;
+    };
+
+    const qint32 colour =
+        load(PrevBgColourWritten, PrevBGColourRead, DefaultPrevBGColour, colourNumberFromText);
+    // A number that is no colour shows white, as the preview shows it.
+    setSwatchColour(colourFromValue(isColourValue(colour) ? colour : WhiteValue));
+
+    selectPosition(m_bgCombo, load(DefBGEmoti, DefBGEmoti, DefaultBGEmoti, pickFromText));
+    selectPosition(m_fgCombo, load(DefFGEmoti, DefFGEmoti, DefaultFGEmoti, pickFromText));
 
     const struct {
         QCheckBox *check;
@@ -303,16 +327,18 @@ bool OptionsFrm::LoadSettings()
         const QString &defaultValue;
     } checks[] = {{m_showLeftCheck, ShowLeftSpace, DefaultShowLeftSpace},
                   {m_showTopCheck, ShowTopSpace, DefaultShowTopSpace},
-                  {m_spaceLineCheck, SpaceBetweenLine, DefaultSpaceBetweenLine}};
+                  {m_spaceLineCheck, SpaceBetweenLine, DefaultSpaceBetweenLine},
+                  {m_extCharsCheck, ExtendedChars, DefaultExtendedChars}};
     for (const auto &check : checks) {
-        const std::optional<Qt::CheckState> state = storedCheckState(check.key, check.defaultValue);
-        if (!state) {
-            failWith(failure);
-            return false;
-        }
-        check.check->setCheckState(*state);
+        check.check->setCheckState(
+            load(check.key, check.key, check.defaultValue, checkStateFromText));
     }
-    return true;
+
+    if (unusable.isEmpty())
+        return true;
+    showError(QStringLiteral("An error was encountered while loading the settings.\n") +
+              unusable.join(u'\n'));
+    return false;
 }
 
 QColor OptionsFrm::swatchColour() const
@@ -329,17 +355,20 @@ void OptionsFrm::setSwatchColour(const QColor &colour)
     m_colourShape->setAccessibleDescription(colour.name());
 }
 
-// The store could not be read into the controls or written: nothing sensible is left to do.
-void OptionsFrm::failWith(const QString &message)
+void OptionsFrm::showError(const QString &message)
 {
     m_platform.showMessage(message, ErrorTitle, Platform::MessageIcon::Critical);
-    m_platform.exitNow(EXIT_FAILURE);
 }
 
 void OptionsFrm::OKBtn_Click()
 {
     hide();
-    SaveSettings(true);
+    if (SaveSettings(true))
+        return;
+    // Still open, with the user's choices: back on screen, the main window still hidden.
+    show();
+    raise();
+    activateWindow();
 }
 
 void OptionsFrm::ApllyBtn_Click()
@@ -364,6 +393,7 @@ void OptionsFrm::TxtOptDefBtn_Click()
     m_showLeftCheck->setCheckState(Qt::Unchecked);
     m_showTopCheck->setCheckState(Qt::Unchecked);
     m_spaceLineCheck->setCheckState(Qt::Checked);
+    m_extCharsCheck->setCheckState(Qt::Unchecked);
 }
 
 void OptionsFrm::PrevDefBtn_Click()

@@ -3,6 +3,10 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // Everything that would block a test or end the process goes through this interface: the
 // desktop program uses the Qt implementation, tests a recording fake.
 class Platform
@@ -21,8 +25,11 @@ public:
     // Returns the chosen path, or an empty string when cancelled.
     virtual QString chooseSaveFile(const QString &title, const QString &proposedPath,
                                    const QString &filter) = 0;
-    // Opens a web page in the user's browser without waiting; false when that failed.
-    virtual bool openUrl(const QString &address) = 0;
+    // Opens a web page in the user's browser without blocking. Whether that worked is known
+    // only later: whenKnown(opened) is called once, on this thread, unless the context object
+    // has been destroyed by then.
+    virtual void openUrl(const QString &address, QObject *context,
+                         std::function<void(bool opened)> whenKnown) = 0;
     // Ends the program at once: no further window events, nothing saved. The Qt
     // implementation does not return; callers return straight after the call anyway, so a
     // fake that only records it leaves the program in a sane state.

@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -55,9 +57,42 @@ QString QtPlatform::chooseSaveFile(const QString &title, const QString &proposed
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtPlatform::openUrl(const QString &address)
+void QtPlatform::openUrl(const QString &address, QObject *context,
+                         std::function<void(bool opened)> whenKnown)
 {
-    return QDesktopServices::openUrl(QUrl(address));
+    // No parent: an opener still running when the program ends (it may be waiting for the
+    // browser it started) is left running, not killed with the program. It deletes itself
+    // when it ends.
+    auto *opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({address});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+
+    auto answered = std::make_shared<bool>(false);
+    const auto answer = [answered, guard = QPointer<QObject>(context),
+                         whenKnown = std::move(whenKnown)](bool opened) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (guard)
+            whenKnown(opened);
+    };
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, answer](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         answer(false);
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, answer](int exitCode, QProcess::ExitStatus status) {
+                         answer(status == QProcess::NormalExit && exitCode == 0);
+                         opener->deleteLater();
+                     });
+    QTimer::singleShot(m_openerGrace, opener, [answer] { answer(true); });
+    opener->start();
 }
 
 void QtPlatform::exitNow(int exitCode)

@@ -33,7 +33,8 @@ struct ShareScene {
     ShareScene()
     {
         for (const QString &key :
-             {ShareSettings::StyleKey, ShareSettings::ChatKey, ShareSettings::PictureScaleKey,
+             {ShareSettings::StyleKey, ShareSettings::ChatKey, ShareSettings::CustomForegroundKey,
+              ShareSettings::CustomBackgroundKey, ShareSettings::PictureScaleKey,
               ShareSettings::PictureTransparentKey})
             (void)SaveSetting(SettingsKeys::Application, ShareSettings::Section, key, QString());
         main.show();

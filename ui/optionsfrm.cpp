@@ -4,11 +4,9 @@
 #include "controls.h"
 #include "emoticon.h"
 #include "mainwindow.h"
-#include "numbertext.h"
 #include "platform.h"
 #include "prevfrm.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "storedoptions.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -43,16 +41,6 @@ QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &capti
     return check;
 }
 
-QString storedText(const QString &key, const QString &defaultValue)
-{
-    return GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultValue);
-}
-
-[[nodiscard]] bool store(const QString &key, const QString &value)
-{
-    return SaveSetting(SettingsKeys::Application, SettingsKeys::Section, key, value);
-}
-
 // A stored number rounded half to even; empty when it does not fit the integer type.
 template <typename Int> std::optional<Int> roundedTo(double value)
 {
@@ -65,10 +53,9 @@ template <typename Int> std::optional<Int> roundedTo(double value)
 
 // A stored on/off option as a check-box state: 0 clear, 1 checked, 2 greyed; empty for any
 // other number.
-std::optional<Qt::CheckState> storedCheckState(const QString &key, const QString &defaultValue)
+std::optional<Qt::CheckState> storedCheckState(double stored)
 {
-    const std::optional<qint16> value =
-        roundedTo<qint16>(numberFromText(storedText(key, defaultValue)));
+    const std::optional<qint16> value = roundedTo<qint16>(stored);
     if (!value)
         return std::nullopt;
     switch (*value) {
@@ -83,9 +70,9 @@ std::optional<Qt::CheckState> storedCheckState(const QString &key, const QString
     }
 }
 
-QString storedForm(const QCheckBox *check)
+bool isOn(const QCheckBox *check)
 {
-    return check->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    return check->checkState() == Qt::Checked;
 }
 
 } // namespace
@@ -253,15 +240,15 @@ void OptionsFrm::OptTabs_Click(int selectedIndex)
 
 bool OptionsFrm::SaveSettings(bool CloseIt)
 {
-    using namespace SettingsKeys;
     const int colour = valueFromColour(swatchColour());
-    const bool saved = store(PrevBgColourWritten, QString::number(colour)) &&
-                       store(DefBGEmoti, selectedPosition(m_bgCombo)) &&
-                       store(DefFGEmoti, selectedPosition(m_fgCombo)) &&
-                       store(ShowLeftSpace, storedForm(m_showLeftCheck)) &&
-                       store(ShowTopSpace, storedForm(m_showTopCheck)) &&
-                       store(SpaceBetweenLine, storedForm(m_spaceLineCheck));
-    if (!saved) {
+    StoredOptions options;
+    options.setPreviewColour(colour);
+    options.setDefaultBackground(EmoticonCatalogue::positionFromText(selectedPosition(m_bgCombo)));
+    options.setDefaultForeground(EmoticonCatalogue::positionFromText(selectedPosition(m_fgCombo)));
+    options.setShowLeftSpace(isOn(m_showLeftCheck));
+    options.setShowTopSpace(isOn(m_showTopCheck));
+    options.setSpaceBetweenLine(isOn(m_spaceLineCheck));
+    if (!options.save()) {
         failWith(QStringLiteral("An error was encountered while saving the settings."));
         return false;
     }
@@ -274,43 +261,36 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
 
 bool OptionsFrm::LoadSettings()
 {
-    using namespace SettingsKeys;
     const QString failure = QStringLiteral("An error was encountered while loading the settings.");
+    const StoredOptions stored = StoredOptions::load();
 
-    const std::optional<qint32> colour =
-        roundedTo<qint32>(numberFromText(storedText(PrevBGColourRead, DefaultPrevBGColour)));
-    if (!colour) {
+    if (!roundedTo<qint32>(stored.previewColourNumber())) {
         failWith(failure);
         return false;
     }
     // A number that is no colour shows white, as the preview shows it.
-    setSwatchColour(colourFromValue(isColourValue(*colour) ? *colour : WhiteValue));
+    setSwatchColour(colourFromValue(stored.previewColour()));
 
     const struct {
         QComboBox *picker;
-        const QString &key;
-        const QString &defaultValue;
-    } pickers[] = {{m_bgCombo, DefBGEmoti, DefaultBGEmoti},
-                   {m_fgCombo, DefFGEmoti, DefaultFGEmoti}};
+        int position;
+    } pickers[] = {{m_bgCombo, stored.storedBackground()}, {m_fgCombo, stored.storedForeground()}};
     for (const auto &picker : pickers) {
-        const int position =
-            EmoticonCatalogue::positionFromText(storedText(picker.key, picker.defaultValue));
-        if (position == 0) {
+        if (picker.position == 0) {
             failWith(failure);
             return false;
         }
-        selectPosition(picker.picker, position);
+        selectPosition(picker.picker, picker.position);
     }
 
     const struct {
         QCheckBox *check;
-        const QString &key;
-        const QString &defaultValue;
-    } checks[] = {{m_showLeftCheck, ShowLeftSpace, DefaultShowLeftSpace},
-                  {m_showTopCheck, ShowTopSpace, DefaultShowTopSpace},
-                  {m_spaceLineCheck, SpaceBetweenLine, DefaultSpaceBetweenLine}};
+        double stored;
+    } checks[] = {{m_showLeftCheck, stored.showLeftSpace()},
+                  {m_showTopCheck, stored.showTopSpace()},
+                  {m_spaceLineCheck, stored.spaceBetweenLine()}};
     for (const auto &check : checks) {
-        const std::optional<Qt::CheckState> state = storedCheckState(check.key, check.defaultValue);
+        const std::optional<Qt::CheckState> state = storedCheckState(check.stored);
         if (!state) {
             failWith(failure);
             return false;

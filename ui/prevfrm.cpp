@@ -6,9 +6,7 @@
 #include "emoticonpictures.h"
 #include "functions.h"
 #include "mainwindow.h"
-#include "numbertext.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "storedoptions.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -200,12 +198,7 @@ void PrevFrm::placeBeside(const QWidget &main)
 
 qint32 storedPreviewColour()
 {
-    const QString stored =
-        GetSetting(SettingsKeys::Application, SettingsKeys::Section, SettingsKeys::PrevBGColourRead,
-                   SettingsKeys::DefaultPrevBGColour);
-    // Rounded half to even, as the options window reads the same value.
-    const double colour = std::nearbyint(numberFromText(stored));
-    return isColourValue(colour) ? static_cast<qint32>(colour) : WhiteValue;
+    return StoredOptions::load().previewColour();
 }
 
 void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset, qint16 rowOffset,

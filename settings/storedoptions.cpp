@@ -1,0 +1,162 @@
+#include "storedoptions.h"
+
+#include "emoticon.h"
+#include "numbertext.h"
+#include "settingskeys.h"
+
+#include <cmath>
+
+namespace
+{
+
+constexpr qint32 White = 16777215;
+
+QString onOff(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+StoredOptions::Key StoredOptions::keyOf(Option option)
+{
+    using namespace SettingsKeys;
+    switch (option) {
+    case Option::DefFGEmoti:
+        return {Section, DefFGEmoti, DefFGEmoti, DefaultFGEmoti};
+    case Option::DefBGEmoti:
+        return {Section, DefBGEmoti, DefBGEmoti, DefaultBGEmoti};
+    case Option::ShowLeftSpace:
+        return {Section, ShowLeftSpace, ShowLeftSpace, DefaultShowLeftSpace};
+    case Option::ShowTopSpace:
+        return {Section, ShowTopSpace, ShowTopSpace, DefaultShowTopSpace};
+    case Option::SpaceBetweenLine:
+        return {Section, SpaceBetweenLine, SpaceBetweenLine, DefaultSpaceBetweenLine};
+    case Option::PrevBGColour:
+        return {Section, PrevBGColourRead, PrevBgColourWritten, DefaultPrevBGColour};
+    case Option::Count:
+        break;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+StoredOptions StoredOptions::load()
+{
+    const SettingsSnapshot snapshot = SettingsSnapshot::read(SettingsKeys::Application);
+    StoredOptions options;
+    for (size_t i = 0; i < options.m_texts.size(); ++i) {
+        const Key key = keyOf(static_cast<Option>(i));
+        options.m_texts[i] = snapshot.value(key.section, key.readKey, key.defaultText);
+    }
+    return options;
+}
+
+const QString &StoredOptions::text(Option option) const
+{
+    return m_texts[static_cast<size_t>(option)];
+}
+
+double StoredOptions::number(Option option) const
+{
+    return numberFromText(text(option));
+}
+
+void StoredOptions::set(Option option, const QString &text)
+{
+    const Key key = keyOf(option);
+    m_texts[static_cast<size_t>(option)] = text;
+    m_changes.append({key.section, key.writeKey, text});
+}
+
+int StoredOptions::storedForeground() const
+{
+    return EmoticonCatalogue::positionFromText(text(Option::DefFGEmoti));
+}
+
+int StoredOptions::storedBackground() const
+{
+    return EmoticonCatalogue::positionFromText(text(Option::DefBGEmoti));
+}
+
+int StoredOptions::defaultForeground() const
+{
+    const int stored = storedForeground();
+    return stored != 0 ? stored : EmoticonCatalogue::DefaultForeground;
+}
+
+int StoredOptions::defaultBackground() const
+{
+    const int stored = storedBackground();
+    return stored != 0 ? stored : EmoticonCatalogue::DefaultBackground;
+}
+
+double StoredOptions::showLeftSpace() const
+{
+    return number(Option::ShowLeftSpace);
+}
+
+double StoredOptions::showTopSpace() const
+{
+    return number(Option::ShowTopSpace);
+}
+
+double StoredOptions::spaceBetweenLine() const
+{
+    return number(Option::SpaceBetweenLine);
+}
+
+LayoutOptions StoredOptions::layoutOptions() const
+{
+    return {showLeftSpace(), showTopSpace(), spaceBetweenLine()};
+}
+
+double StoredOptions::previewColourNumber() const
+{
+    return number(Option::PrevBGColour);
+}
+
+qint32 StoredOptions::previewColour() const
+{
+    // Rounded half to even, as the Options window reads the same value.
+    const double colour = std::nearbyint(previewColourNumber());
+    return colour >= 0 && colour <= White ? static_cast<qint32>(colour) : White;
+}
+
+void StoredOptions::setDefaultForeground(int position)
+{
+    set(Option::DefFGEmoti, QString::number(position));
+}
+
+void StoredOptions::setDefaultBackground(int position)
+{
+    set(Option::DefBGEmoti, QString::number(position));
+}
+
+void StoredOptions::setShowLeftSpace(bool on)
+{
+    set(Option::ShowLeftSpace, onOff(on));
+}
+
+void StoredOptions::setShowTopSpace(bool on)
+{
+    set(Option::ShowTopSpace, onOff(on));
+}
+
+void StoredOptions::setSpaceBetweenLine(bool on)
+{
+    set(Option::SpaceBetweenLine, onOff(on));
+}
+
+void StoredOptions::setPreviewColour(qint32 colour)
+{
+    set(Option::PrevBGColour, QString::number(colour));
+}
+
+bool StoredOptions::save()
+{
+    if (!saveSettings(SettingsKeys::Application, m_changes))
+        return false;
+    m_changes.clear();
+    return true;
+}

@@ -2,12 +2,13 @@
 
 #include "platform.h"
 
-// The real platform: QMessageBox, QColorDialog, the desktop's URL opener and an immediate exit.
+// The real platform: QMessageBox, QColorDialog, the desktop's URL opener and the end of the
+// event loop.
 class QtPlatform final : public Platform
 {
 public:
     void showMessage(const QString &text, const QString &title, MessageIcon icon) override;
     QColor chooseColour(const QColor &initial, const QString &title) override;
     bool openUrl(const QString &address) override;
-    [[noreturn]] void exitNow(int exitCode) override;
+    void exitNow(int exitCode) override;
 };

@@ -1,65 +1,53 @@
 #include "generation.h"
 
 #include "emoticon.h"
-#include "numbertext.h"
 #include "presets.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "storedoptions.h"
 #include "textio.h"
 #include "translator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
-const QString EmptyTextMessage =
-    u"Please enter something to translate, with a maximum of 50 characters."_s;
-const QString TooLongMessage = u"The text you entered is too long, please shorten it."_s;
-
-QString stored(const QString &key, const QString &defaultValue)
+// The stored options, read at the first question and only if a flag leaves one open.
+class StoredWhenAsked
 {
-    return GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultValue);
-}
+public:
+    const StoredOptions &operator()()
+    {
+        if (!m_options)
+            m_options = StoredOptions::load();
+        return *m_options;
+    }
 
-// A stored default that is missing or names no position 1..20 falls back to the built-in one.
-int emoticonOrStored(std::optional<int> given, const QString &key, int builtIn)
-{
-    if (given)
-        return *given;
-    const int position = EmoticonCatalogue::positionFromText(stored(key, QString::number(builtIn)));
-    return position != 0 ? position : builtIn;
-}
+private:
+    std::optional<StoredOptions> m_options;
+};
 
-// Read exactly as the translator reads a stored option, so odd values such as 5 keep their
-// meaning.
-double optionOrStored(std::optional<double> given, const QString &key, const QString &defaultValue)
+// A flag's value, or else the stored option: read exactly as the translator reads it, so odd
+// stored values such as 5 keep their meaning, and a stored emoticon that names no position
+// falls back to the built-in one.
+template <typename Value>
+Value givenOrStored(const std::optional<Value> &given, StoredWhenAsked &stored,
+                    Value (StoredOptions::*read)() const)
 {
-    return given ? *given : numberFromText(stored(key, defaultValue));
-}
-
-LayoutOptions layoutFor(const CliRequest &request)
-{
-    return {
-        optionOrStored(request.showLeftSpace, SettingsKeys::ShowLeftSpace,
-                       SettingsKeys::DefaultShowLeftSpace),
-        optionOrStored(request.showTopSpace, SettingsKeys::ShowTopSpace,
-                       SettingsKeys::DefaultShowTopSpace),
-        optionOrStored(request.spaceBetweenLine, SettingsKeys::SpaceBetweenLine,
-                       SettingsKeys::DefaultSpaceBetweenLine),
-    };
+    return given ? *given : std::invoke(read, stored());
 }
 
 QString textToTranslate(const CliRequest &request)
 {
     const QString text = toCrLf(request.text ? *request.text : readStandardInput());
     if (text.isEmpty())
-        throw CliFailure{ExitRefused, EmptyTextMessage};
+        throw CliFailure{ExitRefused, emptyTextMessage()};
     if (characterCount(text) > MaxTextLength)
-        throw CliFailure{ExitRefused, TooLongMessage};
+        throw CliFailure{ExitRefused, tooLongMessage()};
     return text;
 }
 
@@ -75,12 +63,18 @@ void loadPresetSlot(int slot, Generation &generation)
 void translate(const CliRequest &request, Generation &generation)
 {
     generation.text = textToTranslate(request);
-    generation.foreground = emoticonOrStored(request.foreground, SettingsKeys::DefFGEmoti,
-                                             EmoticonCatalogue::DefaultForeground);
-    generation.background = emoticonOrStored(request.background, SettingsKeys::DefBGEmoti,
-                                             EmoticonCatalogue::DefaultBackground);
-    if (!translateText(generation.text, layoutFor(request), generation.grid))
-        throw CliFailure{ExitRefused, TooLongMessage};
+    StoredWhenAsked stored;
+    generation.foreground =
+        givenOrStored(request.foreground, stored, &StoredOptions::defaultForeground);
+    generation.background =
+        givenOrStored(request.background, stored, &StoredOptions::defaultBackground);
+    const LayoutOptions layout{
+        givenOrStored(request.showLeftSpace, stored, &StoredOptions::showLeftSpace),
+        givenOrStored(request.showTopSpace, stored, &StoredOptions::showTopSpace),
+        givenOrStored(request.spaceBetweenLine, stored, &StoredOptions::spaceBetweenLine),
+    };
+    if (!translateText(generation.text, layout, generation.grid))
+        throw CliFailure{ExitRefused, tooLongMessage()};
 }
 
 QJsonObject toJson(const Generation &generation)

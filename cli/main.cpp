@@ -29,6 +29,7 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
 
 int main(int argc, char *argv[])
 {
+    holdStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"mosaigram-cli"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
         CliParser parser;
         const CliRequest request = parser.parse(argumentsFromArgv(argc, argv));
         writeStandardOutput(outputFor(parser, request));
+        closeStandardOutput();
         return ExitSuccess;
     } catch (const CliFailure &failure) {
         writeStandardError(failure.message + u'\n');

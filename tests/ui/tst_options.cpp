@@ -668,14 +668,14 @@ private slots:
         QCOMPARE(TemporarySettings::stored(key), value);
     }
 
-    // A line typed into the file by hand that the store cannot read is no failed write.
+    // Lines typed into the file by hand that the store cannot read are no failed write.
     void aLineTheStoreCannotReadDoesNotStopASave()
     {
         ProgramFixture program;
         QVERIFY(QDir().mkpath(QFileInfo(settingsFilePath(Application)).absolutePath()));
         QFile file(settingsFilePath(Application));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Options]\nmy note\nDef_FGEmoti=20\n");
+        file.write("[Options]\nmy note\nDef_FGEmoti=20\n[Notes\n");
         file.close();
 
         program.start();

@@ -29,6 +29,7 @@ bench: build
 	@$(BUILD_DIR)/bench/mosaigram-bench
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/bench-config \
 		$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
+	@$(BUILD_DIR)/bench/render/mosaigram-bench-render
 	@$(BUILD_DIR)/bench/settings/mosaigram-bench-settings
 
 screenshots: build

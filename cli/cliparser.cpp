@@ -59,6 +59,8 @@ CliParser::CliParser()
         {u"no-top-margins"_s, u"No blank row above and below the lines."_s},
         {u"line-space"_s, u"A blank row between lines."_s},
         {u"no-line-space"_s, u"No blank row between lines."_s},
+        {u"extended"_s, u"Draw digits and punctuation too."_s},
+        {u"no-extended"_s, u"List digits and punctuation as unrecognised."_s},
         {u"preset"_s, u"Show ready-made picture N (1 to 3) with its own emoticons."_s, u"N"_s},
         {u"grid"_s, u"Print the grid of 0 and 1 cells instead of the emoticons."_s},
         {u"json"_s, u"Print everything about the result as one JSON object."_s},
@@ -66,6 +68,7 @@ CliParser::CliParser()
         {{u"h"_s, u"help"_s}, u"Show this help."_s},
         {u"version"_s, u"Show the version."_s},
     });
+    m_parser.addOptions(pictureOptions());
 }
 
 // Qt's own messages name only the tool's options; an unknown one is the user's text, quoted
@@ -104,11 +107,13 @@ CliRequest CliParser::parse(const QStringList &arguments)
     request.showLeftSpace = layoutFlag(u"side-margins"_s, u"no-side-margins"_s);
     request.showTopSpace = layoutFlag(u"top-margins"_s, u"no-top-margins"_s);
     request.spaceBetweenLine = layoutFlag(u"line-space"_s, u"no-line-space"_s);
+    request.extendedChars = layoutFlag(u"extended"_s, u"no-extended"_s);
     if (m_parser.isSet(u"fg"_s))
         request.foreground = emoticonArgument(u"fg"_s, m_parser.value(u"fg"_s));
     if (m_parser.isSet(u"bg"_s))
         request.background = emoticonArgument(u"bg"_s, m_parser.value(u"bg"_s));
     readPreset(request);
+    request.picture = readPictureRequest(m_parser);
     return request;
 }
 
@@ -136,11 +141,11 @@ void CliParser::readPreset(CliRequest &request) const
 {
     if (!m_parser.isSet(u"preset"_s))
         return;
-    const bool layoutGiven =
-        request.showLeftSpace || request.showTopSpace || request.spaceBetweenLine;
+    const bool layoutGiven = request.showLeftSpace || request.showTopSpace ||
+                             request.spaceBetweenLine || request.extendedChars;
     if (request.text || request.foreground || request.background || layoutGiven)
         throw usageError(u"--preset uses its own picture, emoticons and layout: give no text, "
-                         "--fg, --bg or layout flag with it"_s);
+                         "--fg, --bg, layout flag or --extended with it"_s);
     const QString value = m_parser.value(u"preset"_s);
     const int slot = isDecimal(value) ? value.toInt() : 0;
     if (slot < PresetTable::FirstPreset || slot > PresetTable::LastPreset)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "failure.h"
+#include "picture.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -22,6 +23,8 @@ struct CliRequest {
     std::optional<double> showLeftSpace;
     std::optional<double> showTopSpace;
     std::optional<double> spaceBetweenLine;
+    std::optional<double> extendedChars;
+    std::optional<PictureRequest> picture; // unset: print text
 };
 
 // The tool's options, and how its arguments become a request.

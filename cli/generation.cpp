@@ -16,21 +16,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// The stored options, read at the first question and only if a flag leaves one open.
-class StoredWhenAsked
-{
-public:
-    const StoredOptions &operator()()
-    {
-        if (!m_options)
-            m_options = StoredOptions::load();
-        return *m_options;
-    }
-
-private:
-    std::optional<StoredOptions> m_options;
-};
-
 // A flag's value, or else the stored option: read exactly as the translator reads it, so odd
 // stored values such as 5 keep their meaning, and a stored emoticon that names no position
 // falls back to the built-in one.
@@ -56,14 +41,13 @@ void loadPresetSlot(int slot, Generation &generation)
     const Preset &preset = PresetTable::slot(slot);
     const PresetPicks picks = loadPreset(generation.grid, preset.PresetRows, preset.PresetBG,
                                          preset.PresetFG, preset.PresetWidth, preset.PresetHeight);
-    generation.background = EmoticonCatalogue::positionFromText(picks.background);
-    generation.foreground = EmoticonCatalogue::positionFromText(picks.foreground);
+    generation.background = picks.background;
+    generation.foreground = picks.foreground;
 }
 
-void translate(const CliRequest &request, Generation &generation)
+void translate(const CliRequest &request, StoredWhenAsked &stored, Generation &generation)
 {
     generation.text = textToTranslate(request);
-    StoredWhenAsked stored;
     generation.foreground =
         givenOrStored(request.foreground, stored, &StoredOptions::defaultForeground);
     generation.background =
@@ -72,6 +56,7 @@ void translate(const CliRequest &request, Generation &generation)
         givenOrStored(request.showLeftSpace, stored, &StoredOptions::showLeftSpace),
         givenOrStored(request.showTopSpace, stored, &StoredOptions::showTopSpace),
         givenOrStored(request.spaceBetweenLine, stored, &StoredOptions::spaceBetweenLine),
+        givenOrStored(request.extendedChars, stored, &StoredOptions::extendedChars),
     };
     if (!translateText(generation.text, layout, generation.grid))
         throw CliFailure{ExitRefused, tooLongMessage()};
@@ -101,16 +86,15 @@ QJsonObject toJson(const Generation &generation)
 
 } // namespace
 
-Generation generate(const CliRequest &request)
+Generation generate(const CliRequest &request, StoredWhenAsked &stored)
 {
     Generation generation;
     if (request.presetSlot != 0)
         loadPresetSlot(request.presetSlot, generation);
     else
-        translate(request, generation);
+        translate(request, stored, generation);
     generation.summary = ComputeResult(generation.grid.GridText, generation.grid.Unrecognised,
-                                       QString::number(generation.background),
-                                       QString::number(generation.foreground));
+                                       generation.background, generation.foreground);
     return generation;
 }
 

@@ -11,6 +11,7 @@ namespace
 
 QString outputFor(const CliParser &parser, const CliRequest &request)
 {
+    StoredWhenAsked stored; // one reading of the store at most, for the whole run
     switch (request.command) {
     case Command::ShowHelp:
         return parser.helpText();
@@ -19,8 +20,14 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
                u'\n';
     case Command::ListEmoticons:
         return emoticonList();
-    case Command::Generate:
-        return formatOutput(generate(request), request.output);
+    case Command::Generate: {
+        const Generation generation = generate(request, stored);
+        if (request.picture) {
+            writePicture(generation, *request.picture, stored);
+            return {};
+        }
+        return formatOutput(generation, request.output);
+    }
     }
     return {};
 }

@@ -120,7 +120,12 @@ QString readStandardInput()
 
 void writeStandardOutput(const QString &text)
 {
-    if (!writeAll(STDOUT_FILENO, text.toUtf8()))
+    writeStandardOutputBytes(text.toUtf8());
+}
+
+void writeStandardOutputBytes(QByteArrayView bytes)
+{
+    if (!writeAll(STDOUT_FILENO, bytes))
         throw writeFailure(errno);
 }
 

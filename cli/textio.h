@@ -20,6 +20,7 @@ QString readStandardInput();
 // Writes the text as UTF-8 bytes, exactly: nothing is added or translated. Throws CliFailure
 // when standard output does not take them all.
 void writeStandardOutput(const QString &text);
+void writeStandardOutputBytes(QByteArrayView bytes);
 // Closes standard output, for errors the system reports only then; throws CliFailure on one.
 void closeStandardOutput();
 // Best effort: there is nowhere left to report a failure to write standard error.

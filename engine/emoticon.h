@@ -4,11 +4,15 @@
 #include <QString>
 
 // One messenger emoticon a Mosaigram can be drawn with. The position 1..20 is its identity
-// everywhere: picker item, picture, code, stored default and preset pick.
+// everywhere: picker item, picture, code, stored default and preset pick. Beside its classic
+// code it has the Unicode emoji and the `:shortcode:` that today's chats show as the same
+// picture.
 struct Emoticon {
     int position = 0;
     QString name;
     QString code;
+    QString emoji;
+    QString shortcode;
     int picture = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,6 +11,10 @@ struct MessageGrid {
     qint32 GridHeight = 0;
     qint32 GridWidth = 0;
     QString Unrecognised;
+    // The text line (0 for the first) each row belongs to, one entry per row from the top: a
+    // line's margin rows and the blank row after it belong to it, and a preset is one line.
+    // Lets a long picture be cut between text lines rather than through a letter.
+    QList<qint32> RowLines;
 
     void clear() { *this = MessageGrid{}; }
     bool operator==(const MessageGrid &) const = default;

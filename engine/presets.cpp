@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -57,5 +58,6 @@ PresetPicks loadPreset(MessageGrid &grid, const QString &presetRows, qint16 pres
     grid.GridHeight = presetHeight;
     grid.Unrecognised.clear();
     grid.GridText = presetRows;
-    return {QString::number(presetBG), QString::number(presetFG)};
+    grid.RowLines = QList<qint32>(std::max<qint16>(presetHeight, 0), 0); // one text line
+    return {presetBG, presetFG};
 }

@@ -29,10 +29,10 @@ public:
     static const Preset &slot(int slot);
 };
 
-// The picks a preset hands to the result step, as decimal text.
+// The picks a preset hands to the result step: catalogue positions.
 struct PresetPicks {
-    QString background;
-    QString foreground;
+    int background = 0;
+    int foreground = 0;
 };
 
 // Puts a preset's picture into the grid (width, height, no unrecognised characters, the rows)

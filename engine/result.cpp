@@ -36,10 +36,9 @@ namespace
 
 // A pick outside 1..20 never comes from a picker or a preset; it writes no code rather than
 // reading outside the catalogue.
-QString codeForPick(const QString &pick)
+QString codeForPick(int pick)
 {
-    const int position = EmoticonCatalogue::positionFromText(pick);
-    return position == 0 ? QString() : EmoticonCatalogue::at(position).code;
+    return EmoticonCatalogue::isValidPosition(pick) ? EmoticonCatalogue::at(pick).code : QString();
 }
 
 // An emoticon code padded to a fixed size, so that writing one costs a single small copy of
@@ -120,19 +119,6 @@ Fit fitForLength(int resultLength)
     return Fit::TooLong;
 }
 
-int verdictColour(Fit fit)
-{
-    switch (fit) {
-    case Fit::FitsNormal:
-        return 0x00FF00; // green
-    case Fit::FitsBoosted:
-        return 0x00FFFF; // yellow: red and green
-    case Fit::TooLong:
-        return 0x0000FF; // red
-    }
-    return 0;
-}
-
 QString verdictName(Fit fit)
 {
     switch (fit) {
@@ -147,7 +133,7 @@ QString verdictName(Fit fit)
 }
 
 ResultSummary ComputeResult(const QString &gridText, const QString &unrecognised,
-                            const QString &backgroundPick, const QString &foregroundPick)
+                            int backgroundPick, int foregroundPick)
 {
     const QString backgroundCode = codeForPick(backgroundPick);
     const QString foregroundCode = codeForPick(foregroundPick);

@@ -29,14 +29,10 @@ constexpr int NormalMessageLimit = 400;
 constexpr int BoostedMessageLimit = 1100;
 
 // Writes the grid as emoticon codes (background for "0", foreground for "1", anything else
-// copied) and works out the counts and the advice. The picks are catalogue positions as
-// decimal text.
+// copied) and works out the counts and the advice. The picks are catalogue positions 1..20.
 ResultSummary ComputeResult(const QString &gridText, const QString &unrecognised,
-                            const QString &backgroundPick, const QString &foregroundPick);
+                            int backgroundPick, int foregroundPick);
 
 // Verdict for a result length; the bounds 400 and 1100 belong to the lower verdict.
 Fit fitForLength(int resultLength);
-
-// The colour that shows a verdict, as red + 256 * green + 65536 * blue.
-int verdictColour(Fit fit);
 QString verdictName(Fit fit);

@@ -1,5 +1,6 @@
 #include "translator.h"
 
+#include "extendedglyphtable.h"
 #include "glyphtable.h"
 
 #include <QList>
@@ -53,10 +54,14 @@ public:
 
     void appendGlyph(char32_t c)
     {
-        const qsizetype glyphWidth = GlyphTable::width(c);
+        // The two fonts share no character: a code the letters lack is an extended one.
+        const bool letter = GlyphTable::hasGlyph(c);
+        const qsizetype glyphWidth = letter ? GlyphTable::width(c) : ExtendedGlyphTable::width(c);
         Q_ASSERT(m_width + glyphWidth <= MaxLineWidth);
-        for (int r = 0; r < GlyphTable::Rows; ++r)
-            std::copy_n(GlyphTable::row(c, r).constData(), glyphWidth, end(r + 1));
+        for (int r = 0; r < GlyphTable::Rows; ++r) {
+            const QString cells = letter ? GlyphTable::row(c, r) : ExtendedGlyphTable::row(c, r);
+            std::copy_n(cells.constData(), glyphWidth, end(r + 1));
+        }
         std::fill_n(end(TopMarginRow), glyphWidth, QChar(u'0'));
         std::fill_n(end(BottomMarginRow), glyphWidth, QChar(u'0'));
         m_width += glyphWidth;
@@ -79,7 +84,8 @@ public:
     Translation(const LayoutOptions &options, MessageGrid &grid)
         : m_sideMargins(options.showLeftSpace == 1), m_topMargin(options.showTopSpace != 0),
           m_bottomMargin(options.showTopSpace == 1),
-          m_blankRowBetweenLines(options.spaceBetweenLine == 1), m_grid(grid)
+          m_blankRowBetweenLines(options.spaceBetweenLine == 1),
+          m_extendedChars(options.extendedChars == 1), m_grid(grid)
     {
     }
 
@@ -90,7 +96,7 @@ public:
             const char32_t c = QChar::toUpper(static_cast<char32_t>(characters[index]));
             if (c == CarriageReturn || c == LineFeed)
                 lineBreak(c);
-            else if (GlyphTable::hasGlyph(c))
+            else if (drawable(c))
                 draw(c, index + 1);
             else
                 addUnrecognised(c);
@@ -99,6 +105,11 @@ public:
     }
 
 private:
+    bool drawable(char32_t c) const
+    {
+        return GlyphTable::hasGlyph(c) || (m_extendedChars && ExtendedGlyphTable::hasGlyph(c));
+    }
+
     void draw(char32_t c, qsizetype position)
     {
         const bool leftMargin = (position == 1 || m_atLineStart) && m_sideMargins;
@@ -117,6 +128,7 @@ private:
             return;
         }
         closeLine(true);
+        ++m_lineIndex;
         m_line.clear();
         m_breakMade = true;
         m_atLineStart = true;
@@ -145,6 +157,7 @@ private:
     void writeRow(QStringView row)
     {
         m_grid.GridText.append(row);
+        m_grid.RowLines.append(m_lineIndex);
         ++m_grid.GridHeight;
     }
 
@@ -159,10 +172,12 @@ private:
     const bool m_topMargin;
     const bool m_bottomMargin;
     const bool m_blankRowBetweenLines;
+    const bool m_extendedChars;
     MessageGrid &m_grid;
     LineBuffer m_line;
     bool m_breakMade = false;
     bool m_atLineStart = false;
+    qint32 m_lineIndex = 0;
 };
 
 } // namespace

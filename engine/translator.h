@@ -4,12 +4,13 @@
 
 #include <QString>
 
-// The three layout options as the numbers read from the settings store. Each is compared with
-// 1 or 0 exactly as stored, so a stored "5" is neither on nor off for every use.
+// The layout options as the numbers read from the settings store. Each is compared with 1 or 0
+// exactly as stored, so a stored "5" is neither on nor off for every use.
 struct LayoutOptions {
     double showLeftSpace = 0;    // 1: a blank column at both ends of every text line
     double showTopSpace = 0;     // not 0: top margin row; 1: bottom margin row too
     double spaceBetweenLine = 1; // 1: a blank row after every line that ends at a line break
+    double extendedChars = 0;    // 1: digits, signs and the heart are drawn too
 };
 
 // The longest text the translator accepts, counted in characters (code points); CR and LF

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The program's six stored options: application, section, keys and the defaults a reader
+// The program's stored options: application, section, keys and the defaults a reader
 // gets when nothing is stored.
 namespace SettingsKeys
 {
@@ -15,6 +15,8 @@ inline const QString DefBGEmoti = QStringLiteral("Def_BGEmoti");
 inline const QString ShowLeftSpace = QStringLiteral("ShowLeft_Space");
 inline const QString ShowTopSpace = QStringLiteral("ShowTop_Space");
 inline const QString SpaceBetweenLine = QStringLiteral("SpaceBetween_Line");
+// Draw digits and punctuation too; for now read by the command-line tool only.
+inline const QString ExtendedChars = QStringLiteral("Extended_Chars");
 // The colour is written under one spelling and read under another; names compare without
 // regard to case, so both reach the same value.
 inline const QString PrevBgColourWritten = QStringLiteral("Prev_BgColour");
@@ -25,6 +27,7 @@ inline const QString DefaultBGEmoti = QStringLiteral("1");
 inline const QString DefaultShowLeftSpace = QStringLiteral("0");
 inline const QString DefaultShowTopSpace = QStringLiteral("0");
 inline const QString DefaultSpaceBetweenLine = QStringLiteral("1");
+inline const QString DefaultExtendedChars = QStringLiteral("0");
 inline const QString DefaultPrevBGColour = QStringLiteral("16777215");
 
 } // namespace SettingsKeys

@@ -32,6 +32,8 @@ StoredOptions::Key StoredOptions::keyOf(Option option)
         return {Section, ShowTopSpace, ShowTopSpace, DefaultShowTopSpace};
     case Option::SpaceBetweenLine:
         return {Section, SpaceBetweenLine, SpaceBetweenLine, DefaultSpaceBetweenLine};
+    case Option::ExtendedChars:
+        return {Section, ExtendedChars, ExtendedChars, DefaultExtendedChars};
     case Option::PrevBGColour:
         return {Section, PrevBGColourRead, PrevBgColourWritten, DefaultPrevBGColour};
     case Option::Count:
@@ -106,9 +108,18 @@ double StoredOptions::spaceBetweenLine() const
     return number(Option::SpaceBetweenLine);
 }
 
+double StoredOptions::extendedChars() const
+{
+    return number(Option::ExtendedChars);
+}
+
 LayoutOptions StoredOptions::layoutOptions() const
 {
-    return {showLeftSpace(), showTopSpace(), spaceBetweenLine()};
+    LayoutOptions options;
+    options.showLeftSpace = showLeftSpace();
+    options.showTopSpace = showTopSpace();
+    options.spaceBetweenLine = spaceBetweenLine();
+    return options;
 }
 
 double StoredOptions::previewColourNumber() const

@@ -31,6 +31,10 @@ public:
     double showLeftSpace() const;
     double showTopSpace() const;
     double spaceBetweenLine() const;
+    // Whether digits, signs and the heart are drawn too, as the stored number compared with 1.
+    double extendedChars() const;
+    // The three layout switches of the desktop program; extended characters stay off there, as
+    // only the command-line tool reads that option so far.
     LayoutOptions layoutOptions() const;
 
     // The preview's background colour as the stored number, which need not be a colour at all,
@@ -57,6 +61,7 @@ private:
         ShowLeftSpace,
         ShowTopSpace,
         SpaceBetweenLine,
+        ExtendedChars,
         PrevBGColour,
         Count
     };

@@ -82,6 +82,12 @@ const QString AthenB = rows({u"111"_s, u"101"_s, u"111"_s, u"101"_s, u"101"_s, u
 const QString AthenEmptyLine =
     rows({u"111"_s, u"101"_s, u"111"_s, u"101"_s, u"101"_s, u"000"_s, {}, {}, {}, {}, {}});
 
+// "10:30" with extended characters on, and with them off (every character unrecognised).
+const QString TenThirty =
+    rows({u"01000110000111000110"_s, u"11001001010000101001"_s, u"01001011000011001011"_s,
+          u"01001101010000101101"_s, u"11100110000111000110"_s});
+const QString NothingDrawn = rows({{}, {}, {}, {}, {}});
+
 // The letter I drawn with a foreground and a background code.
 QString letterI(const QString &fg, const QString &bg)
 {
@@ -105,6 +111,7 @@ private slots:
     void usesStoredDefaults();
     void describesTheResultAsJson();
     void describesAPresetAsJson();
+    void drawsDigitsAndSignsOnlyWhenAsked();
     void judgesTheResultLength_data();
     void judgesTheResultLength();
     void refusesEmptyOrLongText_data();
@@ -169,6 +176,10 @@ void CliTest::printsTheMosaigram_data()
         << QStringList{u"--grid"_s, u"A\u2028B"_s} << QByteArray() << AthenB;
     QTest::newRow("paragraph separator on standard input")
         << QStringList{u"--grid"_s} << QByteArray("A\u2029B\n") << AthenB;
+    QTest::newRow("extended characters")
+        << QStringList{u"--grid"_s, u"--extended"_s, u"10:30"_s} << QByteArray() << TenThirty;
+    QTest::newRow("no extended characters")
+        << QStringList{u"--grid"_s, u"--no-extended"_s, u"10:30"_s} << QByteArray() << NothingDrawn;
 }
 
 void CliTest::printsTheMosaigram()
@@ -218,6 +229,19 @@ void CliTest::usesStoredDefaults_data()
     QTest::newRow("flag beats stored line space")
         << SettingsKeys::SpaceBetweenLine << "0"
         << QStringList{u"--grid"_s, u"--line-space"_s, u"A\nB"_s} << AthenB;
+    const QStringList tenThirty{u"--grid"_s, u"10:30"_s};
+    QTest::newRow("extended characters")
+        << SettingsKeys::ExtendedChars << "1" << tenThirty << TenThirty;
+    QTest::newRow("extended characters stored with a leading blank")
+        << SettingsKeys::ExtendedChars << " 1" << tenThirty << TenThirty;
+    QTest::newRow("extended characters stored as 2 are off")
+        << SettingsKeys::ExtendedChars << "2" << tenThirty << NothingDrawn;
+    QTest::newRow("flag beats stored extended characters")
+        << SettingsKeys::ExtendedChars << "1"
+        << QStringList{u"--grid"_s, u"--no-extended"_s, u"10:30"_s} << NothingDrawn;
+    QTest::newRow("flag beats stored plain letters")
+        << SettingsKeys::ExtendedChars << "0"
+        << QStringList{u"--grid"_s, u"--extended"_s, u"10:30"_s} << TenThirty;
 }
 
 void CliTest::usesStoredDefaults()
@@ -283,6 +307,25 @@ void CliTest::describesAPresetAsJson()
     QCOMPARE(json[u"background"_s].toInt(), 4);
     QCOMPARE(json[u"unrecognised"_s].toString(), u"{none}"_s);
     QVERIFY(json[u"result"_s].toString().startsWith(u":O:O"_s));
+}
+
+void CliTest::drawsDigitsAndSignsOnlyWhenAsked()
+{
+    const QString text = u"HAPPY 2027!"_s;
+    const QJsonObject on =
+        QJsonDocument::fromJson(runCli({u"--json"_s, u"--extended"_s, text}).out).object();
+    QCOMPARE(on[u"unrecognised"_s].toString(), u"{none}"_s);
+    QCOMPARE(on[u"gridWidth"_s].toInt(), 44);
+
+    // Without the flag the digits and the sign are listed, as they always were, and the
+    // output is what the letters alone give.
+    const QJsonObject off = QJsonDocument::fromJson(runCli({u"--json"_s, text}).out).object();
+    QCOMPARE(off[u"unrecognised"_s].toString(), u"'2', '0', '2', '7', '!'"_s);
+    QCOMPARE(QStringList(off.keys()), QStringList(on.keys()));
+    const CliRun plain = runCli({text});
+    QCOMPARE(plain.exitCode, 0);
+    QCOMPARE(plain.out, runCli({u"HAPPY "_s}).out);
+    QCOMPARE(runCli({u"--no-extended"_s, text}).out, plain.out);
 }
 
 void CliTest::judgesTheResultLength_data()
@@ -372,8 +415,12 @@ void CliTest::rejectsUsageErrors_data()
         << QStringList{u"--preset"_s, u"2"_s, u"--no-top-margins"_s} << none;
     QTest::newRow("preset with --line-space")
         << QStringList{u"--preset"_s, u"3"_s, u"--line-space"_s} << none;
+    QTest::newRow("preset with --extended")
+        << QStringList{u"--preset"_s, u"1"_s, u"--extended"_s} << none;
     QTest::newRow("contradicting flags")
         << QStringList{u"--top-margins"_s, u"--no-top-margins"_s, u"HI"_s} << none;
+    QTest::newRow("contradicting extended flags")
+        << QStringList{u"--extended"_s, u"--no-extended"_s, u"HI"_s} << none;
     QTest::newRow("grid and json") << QStringList{u"--grid"_s, u"--json"_s, u"HI"_s} << none;
     QTest::newRow("two texts") << QStringList{u"HI"_s, u"THERE"_s} << none;
     QTest::newRow("input not UTF-8") << QStringList() << QByteArray("H\xc3(I\n");
@@ -543,7 +590,7 @@ void CliTest::showsVersionAndHelp()
 
     const CliRun help = runCli({u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    for (const char *expected : {"[TEXT]", "--fg <E>", "--preset <N>", "--json"})
+    for (const char *expected : {"[TEXT]", "--fg <E>", "--preset <N>", "--json", "--extended"})
         QVERIFY2(help.out.contains(expected), expected);
     for (const char *status :
          {"Exit status:\n", "\n  0  done\n",

@@ -1,19 +1,10 @@
+#include "emoticon.h"
 #include "presets.h"
 #include "result.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-
-namespace
-{
-
-int rgb(int red, int green, int blue)
-{
-    return red + 256 * green + 65536 * blue;
-}
-
-} // namespace
 
 class ResultTest : public QObject
 {
@@ -67,7 +58,9 @@ void ResultTest::writesEmoticonCodes()
     QFETCH(int, background);
     QFETCH(int, foreground);
 
-    const ResultSummary summary = ComputeResult(grid, {}, backgroundPick, foregroundPick);
+    const ResultSummary summary =
+        ComputeResult(grid, {}, EmoticonCatalogue::positionFromText(backgroundPick),
+                      EmoticonCatalogue::positionFromText(foregroundPick));
     QCOMPARE(summary.ResultText, expected);
     QCOMPARE(summary.ResultLength, expected.size());
     QCOMPARE(summary.BackgroundUsed, background);
@@ -80,18 +73,15 @@ void ResultTest::judgesLengthAgainstMessageLimits_data()
     QTest::addColumn<QString>("grid");
     QTest::addColumn<int>("length");
     QTest::addColumn<Fit>("verdict");
-    QTest::addColumn<int>("colour");
     QTest::addColumn<QString>("advice");
 
     // ":D" is two characters and "(Y)" three, so any length can be reached.
     const QString normalAdvice = Advice::FitText + u"\r\n\r\n"_s + Advice::WrapWarning;
-    QTest::newRow("400") << QString(200, u'0') << 400 << Fit::FitsNormal << rgb(0, 255, 0)
-                         << normalAdvice;
-    QTest::newRow("401") << QString(199, u'0') + u'1' << 401 << Fit::FitsBoosted << rgb(255, 255, 0)
+    QTest::newRow("400") << QString(200, u'0') << 400 << Fit::FitsNormal << normalAdvice;
+    QTest::newRow("401") << QString(199, u'0') + u'1' << 401 << Fit::FitsBoosted
                          << Advice::BoosterText;
-    QTest::newRow("1100") << QString(550, u'0') << 1100 << Fit::FitsBoosted << rgb(255, 255, 0)
-                          << Advice::BoosterText;
-    QTest::newRow("1101") << QString(549, u'0') + u'1' << 1101 << Fit::TooLong << rgb(255, 0, 0)
+    QTest::newRow("1100") << QString(550, u'0') << 1100 << Fit::FitsBoosted << Advice::BoosterText;
+    QTest::newRow("1101") << QString(549, u'0') + u'1' << 1101 << Fit::TooLong
                           << Advice::TooLongText;
 }
 
@@ -100,25 +90,23 @@ void ResultTest::judgesLengthAgainstMessageLimits()
     QFETCH(QString, grid);
     QFETCH(int, length);
     QFETCH(Fit, verdict);
-    QFETCH(int, colour);
     QFETCH(QString, advice);
 
-    const ResultSummary summary = ComputeResult(grid, {}, u"1"_s, u"20"_s);
+    const ResultSummary summary = ComputeResult(grid, {}, 1, 20);
     QCOMPARE(summary.ResultLength, length);
     QCOMPARE(summary.Verdict, verdict);
     QCOMPARE(summary.AdviceText, advice);
-    QCOMPARE(verdictColour(summary.Verdict), colour);
 }
 
 void ResultTest::reportsUnrecognisedCharacters()
 {
-    QCOMPARE(ComputeResult(u"0"_s, u"'!', '?"_s, u"1"_s, u"6"_s).UnrecognisedText, u"'!', '?'"_s);
-    QCOMPARE(ComputeResult(u"0"_s, {}, u"1"_s, u"6"_s).UnrecognisedText, u"{none}"_s);
+    QCOMPARE(ComputeResult(u"0"_s, u"'!', '?"_s, 1, 6).UnrecognisedText, u"'!', '?'"_s);
+    QCOMPARE(ComputeResult(u"0"_s, {}, 1, 6).UnrecognisedText, u"{none}"_s);
 }
 
 void ResultTest::emptyGridGivesEmptyResult()
 {
-    const ResultSummary summary = ComputeResult({}, {}, u"1"_s, u"6"_s);
+    const ResultSummary summary = ComputeResult({}, {}, 1, 6);
     QCOMPARE(summary.ResultText, QString());
     QCOMPARE(summary.ResultLength, 0);
     QCOMPARE(summary.TotalUsed, 0);
@@ -167,7 +155,7 @@ void ResultTest::presetsGiveTheirKnownResults()
     QCOMPARE(grid.GridHeight, height);
     QCOMPARE(grid.GridText, preset.PresetRows);
     QVERIFY(grid.Unrecognised.isEmpty());
-    QCOMPARE(picks.foreground, u"15"_s);
+    QCOMPARE(picks.foreground, 15);
 
     const ResultSummary summary =
         ComputeResult(grid.GridText, grid.Unrecognised, picks.background, picks.foreground);

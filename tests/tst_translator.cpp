@@ -1,3 +1,4 @@
+#include "extendedglyphtable.h"
 #include "glyphtable.h"
 #include "translator.h"
 
@@ -44,6 +45,38 @@ LayoutOptions layout(double left, double top, double between)
     return {left, top, between};
 }
 
+LayoutOptions extended(double extendedChars, LayoutOptions options = {})
+{
+    options.extendedChars = extendedChars;
+    return options;
+}
+
+// One text line: the glyphs' rows side by side, a blank column between neighbours.
+QStringList line(const QList<QStringList> &glyphs)
+{
+    QStringList rows(5);
+    for (qsizetype g = 0; g < glyphs.size(); ++g) {
+        for (int r = 0; r < 5; ++r)
+            rows[r] += (g > 0 ? u"0"_s : QString()) + glyphs[g][r];
+    }
+    return rows;
+}
+
+const QStringList Space = {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+const QStringList GlyphH = {u"1001"_s, u"1001"_s, u"1111"_s, u"1001"_s, u"1001"_s};
+const QStringList GlyphI = {u"111"_s, u"010"_s, u"010"_s, u"010"_s, u"111"_s};
+const QStringList GlyphP = {u"111"_s, u"101"_s, u"111"_s, u"100"_s, u"100"_s};
+const QStringList GlyphU = {u"101"_s, u"101"_s, u"101"_s, u"101"_s, u"111"_s};
+const QStringList GlyphY = {u"101"_s, u"101"_s, u"010"_s, u"010"_s, u"010"_s};
+const QStringList Digit0 = {u"0110"_s, u"1001"_s, u"1011"_s, u"1101"_s, u"0110"_s};
+const QStringList Digit1 = {u"010"_s, u"110"_s, u"010"_s, u"010"_s, u"111"_s};
+const QStringList Digit2 = {u"0110"_s, u"1001"_s, u"0010"_s, u"0100"_s, u"1111"_s};
+const QStringList Digit3 = {u"1110"_s, u"0001"_s, u"0110"_s, u"0001"_s, u"1110"_s};
+const QStringList Digit7 = {u"1111"_s, u"0001"_s, u"0010"_s, u"0100"_s, u"0100"_s};
+const QStringList Exclamation = {u"1"_s, u"1"_s, u"1"_s, u"0"_s, u"1"_s};
+const QStringList Colon = {u"0"_s, u"1"_s, u"0"_s, u"1"_s, u"0"_s};
+const QStringList Heart = {u"01010"_s, u"11111"_s, u"11111"_s, u"01110"_s, u"00100"_s};
+
 MessageGrid translated(const QString &text, const LayoutOptions &options = {})
 {
     MessageGrid grid;
@@ -71,6 +104,12 @@ private slots:
     void convertsLoneLineFeeds();
     void countsCodePoints();
     void fontHasConsistentGlyphs();
+    void extendedGlyphWidths_data();
+    void extendedGlyphWidths();
+    void extendedGlyphsStandApart();
+    void drawsExtendedCharacters_data();
+    void drawsExtendedCharacters();
+    void extendedCharactersKeepTheLengthLimit();
 };
 
 void TranslatorTest::drawsTextAsRows_data()
@@ -315,6 +354,168 @@ void TranslatorTest::fontHasConsistentGlyphs()
         QCOMPARE(GlyphTable::row(U'O', r), GlyphTable::row(U'U', r));
     for (char32_t outside : {U'@', U'[', U'a', U'\t'})
         QVERIFY(!GlyphTable::hasGlyph(outside));
+}
+
+void TranslatorTest::extendedGlyphWidths_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("width");
+
+    // The digits a 3-wide letter could be taken for are 4 wide; 1 keeps the letters' width.
+    for (const QChar digit : u"023456789"_s)
+        QTest::addRow("%c", digit.toLatin1()) << QString(digit) << 4;
+    QTest::newRow("1") << "1" << 3;
+    for (const QChar sign : u"!.':"_s)
+        QTest::addRow("%c", sign.toLatin1()) << QString(sign) << 1;
+    for (const QChar sign : u",;()"_s)
+        QTest::addRow("%c", sign.toLatin1()) << QString(sign) << 2;
+    for (const QChar sign : u"?\"-+=/<>_"_s)
+        QTest::addRow("%c", sign.toLatin1()) << QString(sign) << 3;
+    for (const QChar sign : u"&#@*%$"_s)
+        QTest::addRow("%c", sign.toLatin1()) << QString(sign) << 5;
+    QTest::newRow("heart") << "\u2665" << 5;
+}
+
+void TranslatorTest::extendedGlyphWidths()
+{
+    QFETCH(QString, character);
+    QFETCH(int, width);
+
+    const char32_t code = character.toUcs4().front();
+    QVERIFY(ExtendedGlyphTable::hasGlyph(code));
+    QVERIFY(!GlyphTable::hasGlyph(code));
+    QCOMPARE(ExtendedGlyphTable::width(code), width);
+    for (int r = 0; r < ExtendedGlyphTable::Rows; ++r) {
+        const QString row = ExtendedGlyphTable::row(code, r);
+        QCOMPARE(row.size(), width);
+        QCOMPARE(row.count(u'0') + row.count(u'1'), width);
+    }
+}
+
+void TranslatorTest::extendedGlyphsStandApart()
+{
+    const QString expected = u"0123456789!?.,'\"-+=:;()/&#@*<>%$_\u2665"_s;
+    const QList<char32_t> characters = ExtendedGlyphTable::characters();
+    QCOMPARE(QString::fromUcs4(characters.constData(), characters.size()), expected);
+
+    // Letters and the extended glyphs, each as its rows.
+    QList<QPair<char32_t, QStringList>> glyphs;
+    for (char32_t letter = U'A'; letter <= U'Z'; ++letter) {
+        QStringList rows;
+        for (int r = 0; r < GlyphTable::Rows; ++r)
+            rows << GlyphTable::row(letter, r);
+        glyphs.append({letter, rows});
+    }
+    for (const char32_t code : ExtendedGlyphTable::characters()) {
+        QStringList rows;
+        for (int r = 0; r < ExtendedGlyphTable::Rows; ++r)
+            rows << ExtendedGlyphTable::row(code, r);
+        glyphs.append({code, rows});
+    }
+    const auto cellsApart = [](const QStringList &a, const QStringList &b) {
+        if (a.front().size() != b.front().size())
+            return -1; // another width tells them apart
+        int count = 0;
+        for (int r = 0; r < a.size(); ++r) {
+            for (qsizetype x = 0; x < a[r].size(); ++x)
+                count += a[r][x] != b[r][x] ? 1 : 0;
+        }
+        return count;
+    };
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        for (qsizetype j = i + 1; j < glyphs.size(); ++j) {
+            const QByteArray pair = QString::fromUcs4(&glyphs[i].first, 1).toUtf8() + " and " +
+                                    QString::fromUcs4(&glyphs[j].first, 1).toUtf8();
+            QVERIFY2(cellsApart(glyphs[i].second, glyphs[j].second) != 0, pair.constData());
+        }
+    }
+
+    // The pairs a reader would most easily confuse differ in width or in several cells.
+    const auto rowsOf = [](char32_t code) {
+        QStringList rows;
+        for (int r = 0; r < GlyphTable::Rows; ++r)
+            rows << (GlyphTable::hasGlyph(code) ? GlyphTable::row(code, r)
+                                                : ExtendedGlyphTable::row(code, r));
+        return rows;
+    };
+    const QList<QPair<char32_t, char32_t>> lookAlikes = {
+        {U'0', U'O'}, {U'0', U'D'}, {U'0', U'Q'}, {U'1', U'I'}, {U'5', U'S'}, {U'8', U'B'},
+        {U'2', U'Z'}, {U'7', U'T'}, {U'7', U'J'}, {U'6', U'G'}, {U'6', U'8'}, {U'9', U'8'},
+        {U'3', U'8'}, {U'%', U'Z'}, {U'&', U'8'}, {U'*', U'X'}};
+    for (const auto &[digit, letter] : lookAlikes) {
+        const int apart = cellsApart(rowsOf(digit), rowsOf(letter));
+        const QByteArray pair = QString::fromUcs4(&digit, 1).toUtf8() + " and " +
+                                QString::fromUcs4(&letter, 1).toUtf8();
+        QVERIFY2(apart == -1 || apart >= 3, pair.constData());
+    }
+}
+
+void TranslatorTest::drawsExtendedCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<LayoutOptions>("options");
+    QTest::addColumn<QString>("expectedGrid");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("unrecognised");
+
+    const LayoutOptions on = extended(1);
+    const LayoutOptions off = extended(0);
+    const QStringList happy2027 = line(
+        {GlyphH, A, GlyphP, GlyphP, GlyphY, Space, Digit2, Digit0, Digit2, Digit7, Exclamation});
+
+    QTest::newRow("HAPPY 2027! on") << "HAPPY 2027!" << on << gridOf(happy2027) << 44 << "";
+    QTest::newRow("happy 2027! upper-cased first")
+        << "happy 2027!" << on << gridOf(happy2027) << 44 << "";
+    QTest::newRow("HAPPY 2027! off")
+        << "HAPPY 2027!" << off << gridOf(line({GlyphH, A, GlyphP, GlyphP, GlyphY, Space})) << 22
+        << "'2', '0', '2', '7', '!";
+    QTest::newRow("I \u2665 U on")
+        << "I \u2665 U" << on << gridOf(line({GlyphI, Space, Heart, Space, GlyphU})) << 17 << "";
+    QTest::newRow("I \u2665 U off")
+        << "I \u2665 U" << off << gridOf(line({GlyphI, Space, Space, GlyphU})) << 11 << "'\u2665";
+    QTest::newRow("10:30 on") << "10:30" << on
+                              << gridOf(line({Digit1, Digit0, Colon, Digit3, Digit0})) << 20 << "";
+    QTest::newRow("10:30 off") << "10:30" << off << gridOf(EmptyLine) << 0
+                               << "'1', '0', ':', '3', '0";
+    QTest::newRow("stored 2 is not on")
+        << "10:30" << extended(2) << gridOf(EmptyLine) << 0 << "'1', '0', ':', '3', '0";
+    QTest::newRow("margins as for letters")
+        << "I\u2665" << extended(1, layout(1, 1, 1))
+        << gridOf(QStringList{zeros(11)} + framed(line({GlyphI, Heart}), u"0"_s, u"0"_s) +
+                      QStringList{zeros(11)},
+                  false)
+        << 11 << "";
+    QTest::newRow("other characters stay unrecognised")
+        << u"1\u20ac2"_s + QChar(0) << on << gridOf(line({Digit1, Digit2})) << 8
+        << u"'\u20ac', '"_s + QChar(0);
+    QTest::newRow("each line of digits on its own")
+        << "1\r\n2" << on << gridOf(Digit1 + QStringList{zeros(3)} + Digit2) << 4 << "";
+}
+
+void TranslatorTest::drawsExtendedCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(LayoutOptions, options);
+    QFETCH(QString, expectedGrid);
+    QFETCH(int, width);
+    QFETCH(QString, unrecognised);
+
+    const MessageGrid grid = translated(text, options);
+    QCOMPARE(grid.GridText, expectedGrid);
+    QCOMPARE(grid.GridWidth, width);
+    QCOMPARE(grid.Unrecognised, unrecognised);
+}
+
+void TranslatorTest::extendedCharactersKeepTheLengthLimit()
+{
+    const LayoutOptions allOn = extended(1, layout(1, 1, 1));
+    const MessageGrid widest = translated(QStringLiteral("\u2665").repeated(50), allOn);
+    QCOMPARE(widest.GridWidth, 301);
+    QCOMPARE(widest.GridHeight, 7);
+
+    MessageGrid grid = translated(QStringLiteral("HI"));
+    QVERIFY(!translateText(QString(51, u'1'), allOn, grid));
+    QCOMPARE(grid, MessageGrid{});
 }
 
 QTEST_APPLESS_MAIN(TranslatorTest)

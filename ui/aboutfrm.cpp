@@ -3,17 +3,14 @@
 #include "controls.h"
 #include "emoticonpictures.h"
 #include "glyphtable.h"
-#include "mainwindow.h"
 #include "platform.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QStyle>
 
 namespace
 {
@@ -152,20 +149,18 @@ QPixmap AboutFrm::LogoBanner()
     return banner;
 }
 
-AboutFrm::AboutFrm(Main &main) : QWidget(&main, Qt::Dialog), m_main(main)
+AboutFrm::AboutFrm(const QString &version, Platform &platform, QWidget &owner)
+    : StandInWindow(owner), m_platform(platform)
 {
     setObjectName(QStringLiteral("AboutFrm"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(ClientSize);
-    buildLabels();
+    buildLabels(version);
     buildThanksBox();
     buildButtons();
 }
 
-void AboutFrm::buildLabels()
+void AboutFrm::buildLabels(const QString &version)
 {
     QLabel *logo =
         makeLabel(this, QStringLiteral("LogoPic"), QString(), QRect(0, 0, ClientSize.width(), 103));
@@ -186,8 +181,8 @@ void AboutFrm::buildLabels()
     constexpr Qt::Alignment Centred = Qt::AlignHCenter;
     constexpr Qt::Alignment Left = Qt::AlignLeft;
 
-    m_descLabel = label(QStringLiteral("DescLabel"), VersionPrefix + QStringLiteral("-.-.--"),
-                        QRect(0, 105, 401, 17), true, Centred);
+    label(QStringLiteral("DescLabel"), VersionPrefix + version, QRect(0, 105, 401, 17), true,
+          Centred);
     label(QStringLiteral("Label1"), QStringLiteral("Created for the Parlourbay web-site."),
           QRect(8, 120, 385, 17), true, Centred);
     label(QStringLiteral("CreateLabel"), QStringLiteral("Authors : Design Team && Code Team"),
@@ -263,30 +258,17 @@ void AboutFrm::buildButtons()
 
 void AboutFrm::Open()
 {
-    m_descLabel->setText(VersionPrefix + m_main.AppVersion());
-    // Centred on the main window, which it stands in for while open.
-    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), m_main.geometry()));
-    m_main.hide();
-    show();
-    activateWindow();
-    m_okBtn->setFocus(Qt::ActiveWindowFocusReason);
+    showInPlaceOfOwner(m_okBtn);
 }
 
 void AboutFrm::OpenPage(const QString &page, const QString &fallbackTitle)
 {
     const QString address = SiteAddress + page;
-    if (m_main.platform().openUrl(address))
+    if (m_platform.openUrl(address))
         return;
-    m_main.platform().showMessage(
+    m_platform.showMessage(
         QStringLiteral("Internet Explorer was not found in its default location on your "
                        "computer system.\r\nThe web-site url is:\r\n\r\n") +
             address,
         fallbackTitle, Platform::MessageIcon::Information);
-}
-
-void AboutFrm::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    hide();
-    m_main.showAndFocus();
 }

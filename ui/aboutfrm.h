@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "standinwindow.h"
 
-class Main;
+#include <QPixmap>
+
+class Platform;
 class QLabel;
 class QPushButton;
 
 // "About": the logo, the version, the credits and buttons that open pages of the Parlourbay
-// web site. Built anew at each opening; it hides the main window while open and brings it
-// back, with the focus, however it closes.
-class AboutFrm : public QWidget
+// web site. Stands in for the main window while open.
+class AboutFrm : public StandInWindow
 {
     Q_OBJECT
 
@@ -19,19 +19,17 @@ public:
     // program sends nobody to a stranger's site).
     static inline const QString SiteAddress = QStringLiteral("https://www.parlourbay.example/");
 
-    explicit AboutFrm(Main &main);
+    // The version line shows the given version; links and messages go through the platform.
+    AboutFrm(const QString &version, Platform &platform, QWidget &owner);
 
-    // Sets the version line, hides the main window and shows this one with the focus on OK.
+    // Hides the owner and shows this window with the focus on OK.
     void Open();
 
     // The 400 x 100 logo banner: the program's name on dark blue with a mosaic accent.
     static QPixmap LogoBanner();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    void buildLabels();
+    void buildLabels(const QString &version);
     void buildThanksBox();
     void buildButtons();
     QPushButton *makeLinkButton(const QString &name, const QString &caption, int top,
@@ -39,7 +37,6 @@ private:
     // Opens SiteAddress + page in the browser; when that fails, tells the user the address.
     void OpenPage(const QString &page, const QString &fallbackTitle);
 
-    Main &m_main;
-    QLabel *m_descLabel = nullptr;
+    Platform &m_platform;
     QPushButton *m_okBtn = nullptr;
 };

@@ -45,7 +45,7 @@ void selectPosition(QComboBox *picker, int position)
     picker->setCurrentIndex(position - 1);
 }
 
-QString selectedPosition(const QComboBox *picker)
+int selectedPosition(const QComboBox *picker)
 {
-    return QString::number(picker->currentIndex() + 1);
+    return picker->currentIndex() + 1;
 }

@@ -37,5 +37,5 @@ QComboBox *makeEmoticonPicker(QWidget *parent, const QString &objectName, const 
 
 // Picks catalogue position 1..20 in an emoticon picker.
 void selectPosition(QComboBox *picker, int position);
-// The picked catalogue position as the settings store it: "1".."20".
-QString selectedPosition(const QComboBox *picker);
+// The picked catalogue position, 1..20.
+int selectedPosition(const QComboBox *picker);

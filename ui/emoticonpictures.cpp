@@ -1,6 +1,7 @@
 #include "emoticonpictures.h"
 
 #include "emoticon.h"
+#include "emoticonimages.h"
 
 #include <QList>
 
@@ -12,8 +13,7 @@ const QList<QPixmap> &allPictures()
     static const QList<QPixmap> pictures = [] {
         QList<QPixmap> loaded;
         for (int position = 1; position <= EmoticonCatalogue::Count; ++position)
-            loaded << QPixmap(
-                QStringLiteral(":/emoticons/%1.png").arg(position, 2, 10, QChar(u'0')));
+            loaded << QPixmap::fromImage(EmoticonImages::image(position));
         return loaded;
     }();
     return pictures;

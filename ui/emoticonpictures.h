@@ -1,14 +1,16 @@
 #pragma once
 
+#include "emoticonimages.h"
+
 #include <QIcon>
 #include <QPixmap>
 
-// The catalogue's 20 pictures (19 x 19, transparent background), loaded once per run from the
-// compiled-in resources and shared by every picker and the preview.
+// The catalogue's 20 pictures (19 x 19, transparent background) as pixmaps, made once per run
+// from the shared images and shared by every picker and the preview.
 class EmoticonPictures
 {
 public:
-    static constexpr int Size = 19;
+    static constexpr int Size = EmoticonImages::Size;
 
     // Picture of catalogue position 1..20.
     static const QPixmap &picture(int position);

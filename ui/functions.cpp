@@ -1,7 +1,5 @@
 #include "functions.h"
 
-#include "mainwindow.h"
-#include "presets.h"
 #include "storedoptions.h"
 
 Functions::Functions(Platform &platform, Translator translator)
@@ -30,13 +28,4 @@ bool Functions::TranslateText(const QString &text)
         m_platform.exitNow(EXIT_FAILURE);
         return false;
     }
-}
-
-void Functions::ApplyPreset(const QString &presetRows, qint16 presetBG, qint16 presetFG,
-                            qint16 presetWidth, qint16 presetHeight)
-{
-    const PresetPicks picks =
-        loadPreset(m_grid, presetRows, presetBG, presetFG, presetWidth, presetHeight);
-    if (m_main != nullptr)
-        m_main->CalculateIt(picks.background, picks.foreground);
 }

@@ -6,9 +6,11 @@
 #include "emoticon.h"
 #include "emoticonpictures.h"
 #include "functions.h"
+#include "limitedtextedit.h"
 #include "optionsfrm.h"
 #include "platform.h"
 #include "presetfrm.h"
+#include "presets.h"
 #include "prevfrm.h"
 #include "result.h"
 #include "storedoptions.h"
@@ -100,8 +102,6 @@ void widenListToFitNames(QComboBox *picker)
 Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     : QMainWindow(parent), m_functions(functions), m_platform(platform)
 {
-    m_functions.setMainWindow(this);
-
     m_appVersion = programVersion();
     m_appStage = QString();
     setObjectName(QStringLiteral("Main"));
@@ -134,9 +134,17 @@ Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     m_transText->setFocus();
 }
 
-Main::~Main()
+Main::~Main() = default;
+
+// The picks as the rest of the program reads them: decimal text, empty before any.
+QString Main::CurrentBG() const
 {
-    m_functions.setMainWindow(nullptr);
+    return m_currentBG != 0 ? QString::number(m_currentBG) : QString();
+}
+
+QString Main::CurrentFG() const
+{
+    return m_currentFG != 0 ? QString::number(m_currentFG) : QString();
 }
 
 void Main::createMenus()
@@ -298,20 +306,41 @@ void Main::Generate()
         return;
     }
     // Recorded before translating, so even a refused text leaves the picks it was tried with.
-    const QString background = selectedPosition(m_bgCombo);
-    const QString foreground = selectedPosition(m_fgCombo);
-    m_currentBG = background;
-    m_currentFG = foreground;
+    const int background = selectedPosition(m_bgCombo);
+    const int foreground = selectedPosition(m_fgCombo);
+    setCurrentPicks(background, foreground);
     if (m_functions.TranslateText(text))
-        CalculateIt(background, foreground);
+        showResult(background, foreground);
 }
 
 void Main::CalculateIt(const QString &CThisBG, const QString &CThisFG)
 {
-    m_currentBG = CThisBG;
-    m_currentFG = CThisFG;
+    showResult(EmoticonCatalogue::positionFromText(CThisBG),
+               EmoticonCatalogue::positionFromText(CThisFG));
+}
+
+void Main::ApplyPreset(const QString &presetRows, qint16 presetBG, qint16 presetFG,
+                       qint16 presetWidth, qint16 presetHeight)
+{
+    const PresetPicks picks =
+        loadPreset(m_functions.grid(), presetRows, presetBG, presetFG, presetWidth, presetHeight);
+    showResult(picks.background, picks.foreground);
+}
+
+void Main::setCurrentPicks(int background, int foreground)
+{
+    m_currentBG = background;
+    m_currentFG = foreground;
+    if (m_preview != nullptr)
+        m_preview->setPicks(background, foreground);
+}
+
+void Main::showResult(int background, int foreground)
+{
+    setCurrentPicks(background, foreground);
     const MessageGrid &grid = m_functions.grid();
-    const ResultSummary result = ComputeResult(grid.GridText, grid.Unrecognised, CThisBG, CThisFG);
+    const ResultSummary result =
+        ComputeResult(grid.GridText, grid.Unrecognised, background, foreground);
 
     m_resText->setPlainText(result.ResultText);
     m_resLengthBox->setText(QString::number(result.ResultLength));
@@ -382,13 +411,6 @@ void Main::setNormalBoxColour(QLineEdit *box)
     setBoxColour(box, QApplication::palette(box).color(QPalette::Active, QPalette::Base));
 }
 
-void Main::showAndFocus()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
 void Main::closeEvent(QCloseEvent *event)
 {
     closeOpenPreview();
@@ -402,13 +424,9 @@ bool Main::previewChecked() const
     return m_viewMenuPrev->isChecked();
 }
 
-void Main::RePreview()
+PrevFrm *Main::previewWindow() const
 {
-    if (m_preview == nullptr)
-        return;
-    const auto column = static_cast<qint16>(m_preview->HScroll().value());
-    const auto row = static_cast<qint16>(m_preview->VScroll().value());
-    DrawPreview(*m_preview, m_functions.grid().GridText, column, row, m_currentBG, m_currentFG);
+    return m_preview;
 }
 
 // The item has already toggled its own check mark when this runs, so whether the window is
@@ -421,7 +439,9 @@ void Main::ViewMenu_Prev_Click()
         return;
     }
     m_viewMenuPrev->setChecked(true);
-    m_preview = new PrevFrm(*this);
+    // The preview reads the run's one grid, so it always shows what the grid holds now.
+    m_preview = new PrevFrm(m_functions.grid(), *this);
+    m_preview->setPicks(m_currentBG, m_currentFG);
     // However the window closes, it has emptied its cells by now; the check mark goes with it.
     connect(m_preview, &QDialog::finished, this, [this] {
         m_viewMenuPrev->setChecked(false);
@@ -431,24 +451,36 @@ void Main::ViewMenu_Prev_Click()
     updateOpenPreview();
 }
 
+// The Presets, Options and About windows are built anew at each opening, stand in for this
+// window while open and delete themselves when they close.
 void Main::PresetBtn_Click()
 {
-    // Built anew at each opening; it deletes itself when it closes and then shows this window.
     auto *presets = new PresetFrm(*this);
+    connect(presets, &PresetFrm::presetChosen, this, &Main::loadChosenPreset);
     presets->Open();
 }
 
 void Main::ViewMenu_Opt_Click()
 {
-    // The window hides this one while it is open and brings it back when it closes.
-    OptionsFrm::openOver(*this);
+    OptionsFrm *options = OptionsFrm::openOver(m_platform, *this);
+    if (options != nullptr)
+        connect(options, &OptionsFrm::optionsSaved, this, &Main::recolourOpenPreview);
 }
 
 void Main::HelpMenu_Abt_Click()
 {
-    // Built anew at each opening; it deletes itself when it closes and then shows this window.
-    auto *about = new AboutFrm(*this);
+    auto *about = new AboutFrm(m_appVersion, m_platform, *this);
     about->Open();
+}
+
+void Main::loadChosenPreset(const Preset &preset)
+{
+    ApplyPreset(preset.PresetRows, preset.PresetBG, preset.PresetFG, preset.PresetWidth,
+                preset.PresetHeight);
+    // The picture now shown is the preset's: the text entry stays locked until Clear.
+    m_transText->setEnabled(false);
+    m_goBtn->setEnabled(false);
+    m_clearBtn->setEnabled(true);
 }
 
 // CalculateIt's last step: fit the bars to the new grid (each reset redraws at once), then
@@ -458,7 +490,7 @@ void Main::updateOpenPreview()
     if (!previewChecked() || m_preview == nullptr)
         return;
     m_preview->UpdateScrolls();
-    RePreview();
+    m_preview->redraw();
 }
 
 // Clear's last step: the window stays open, its bars keep their ranges and positions.
@@ -472,4 +504,10 @@ void Main::closeOpenPreview()
 {
     if (m_preview != nullptr)
         m_preview->close();
+}
+
+void Main::recolourOpenPreview(qint32 colour)
+{
+    if (previewChecked() && m_preview != nullptr)
+        m_preview->ChangeColour(colour);
 }

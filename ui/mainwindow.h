@@ -1,14 +1,15 @@
 #pragma once
 
-#include "limitedtextedit.h"
-#include "prevfrm.h"
-
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QtGlobal>
 
 class Functions;
+class LimitedTextEdit;
 class Platform;
+class PrevFrm;
+struct Preset;
 class QAction;
 class QColor;
 class QComboBox;
@@ -19,7 +20,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The start-up window: the text, the two emoticon pickers, Generate, the result, the
-// statistics and the advice. It owns the run's picks and opens every other window.
+// statistics and the advice. It owns the run's picks, opens every other window and reacts to
+// what they report; none of them reaches into it.
 class Main : public QMainWindow
 {
     Q_OBJECT
@@ -30,30 +32,23 @@ public:
 
     QString AppVersion() const { return m_appVersion; }
     QString AppStage() const { return m_appStage; }
-    // Catalogue positions (decimal text) of the emoticons the grid now shown is drawn with.
-    QString CurrentBG() const { return m_currentBG; }
-    QString CurrentFG() const { return m_currentFG; }
+    // Catalogue positions (decimal text) of the emoticons the grid now shown is drawn with;
+    // empty until the first Generate or preset.
+    QString CurrentBG() const;
+    QString CurrentFG() const;
 
-    // Shows the result of the current grid drawn with the given picks (background first).
+    // Shows the result of the current grid drawn with the given picks (background first),
+    // catalogue positions as decimal text.
     void CalculateIt(const QString &CThisBG, const QString &CThisFG);
-    // Redraws an open preview at its scroll bars' positions with the current picks.
-    void RePreview();
+    // Loads a preset's picture into the run's grid and shows its result with the preset's own
+    // emoticons; the pickers keep the user's choice.
+    void ApplyPreset(const QString &presetRows, qint16 presetBG, qint16 presetFG,
+                     qint16 presetWidth, qint16 presetHeight);
 
     // The check mark of "&Preview": set exactly while the preview window is open.
     bool previewChecked() const;
     // The open preview window, or null.
-    PrevFrm *previewWindow() const { return m_preview; }
-
-    Functions &functions() { return m_functions; }
-    Platform &platform() { return m_platform; }
-
-    // Controls that the secondary windows switch.
-    QPlainTextEdit *TransText() const { return m_transText; }
-    QPushButton *GoBtn() const { return m_goBtn; }
-    QPushButton *ClearBtn() const { return m_clearBtn; }
-
-    // Shows the window again and gives it the focus (a secondary window has closed).
-    void showAndFocus();
+    PrevFrm *previewWindow() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,6 +64,10 @@ private:
     void placeCentred();
 
     void Generate();
+    // CalculateIt with the picks as catalogue positions.
+    void showResult(int background, int foreground);
+    // Records the picks the grid is drawn with, and tells an open preview.
+    void setCurrentPicks(int background, int foreground);
     void Clear();
     void TransText_Change();
     void FileMenu_Quit_Click();
@@ -84,13 +83,17 @@ private:
     void updateOpenPreview();
     void clearOpenPreview();
     void closeOpenPreview();
+    void recolourOpenPreview(qint32 colour);
+    // The Presets window's Load: the preset's picture, and the text entry locked until Clear.
+    void loadChosenPreset(const Preset &preset);
 
     Functions &m_functions;
     Platform &m_platform;
     QString m_appVersion;
     QString m_appStage;
-    QString m_currentBG;
-    QString m_currentFG;
+    // Catalogue positions; 0 before the first Generate or preset.
+    int m_currentBG = 0;
+    int m_currentFG = 0;
     QPointer<PrevFrm> m_preview;
 
     LimitedTextEdit *m_transText = nullptr;

@@ -3,13 +3,10 @@
 #include "colour.h"
 #include "controls.h"
 #include "emoticon.h"
-#include "mainwindow.h"
 #include "platform.h"
-#include "prevfrm.h"
 #include "storedoptions.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -77,12 +74,10 @@ bool isOn(const QCheckBox *check)
 
 } // namespace
 
-OptionsFrm::OptionsFrm(Main &main) : QWidget(&main), m_main(main)
+OptionsFrm::OptionsFrm(Platform &platform, QWidget &owner)
+    : StandInWindow(owner), m_platform(platform)
 {
     setObjectName(QStringLiteral("OptionsFrm"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(401, 249);
 
@@ -91,18 +86,14 @@ OptionsFrm::OptionsFrm(Main &main) : QWidget(&main), m_main(main)
     OptTabs_Click(GeneralPage);
 }
 
-OptionsFrm *OptionsFrm::openOver(Main &main)
+OptionsFrm *OptionsFrm::openOver(Platform &platform, QWidget &owner)
 {
-    auto *window = new OptionsFrm(main);
+    auto *window = new OptionsFrm(platform, owner);
     if (!window->LoadSettings()) {
         delete window;
         return nullptr;
     }
-    // Centred on the main window, measured while it is still on screen.
-    window->move(main.frameGeometry().center() - window->rect().center());
-    main.hide();
-    window->show();
-    window->activateWindow();
+    window->showInPlaceOfOwner(nullptr);
     return window;
 }
 
@@ -243,8 +234,8 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
     const int colour = valueFromColour(swatchColour());
     StoredOptions options;
     options.setPreviewColour(colour);
-    options.setDefaultBackground(EmoticonCatalogue::positionFromText(selectedPosition(m_bgCombo)));
-    options.setDefaultForeground(EmoticonCatalogue::positionFromText(selectedPosition(m_fgCombo)));
+    options.setDefaultBackground(selectedPosition(m_bgCombo));
+    options.setDefaultForeground(selectedPosition(m_fgCombo));
     options.setShowLeftSpace(isOn(m_showLeftCheck));
     options.setShowTopSpace(isOn(m_showTopCheck));
     options.setSpaceBetweenLine(isOn(m_spaceLineCheck));
@@ -252,8 +243,7 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
         failWith(QStringLiteral("An error was encountered while saving the settings."));
         return false;
     }
-    if (m_main.previewChecked() && m_main.previewWindow() != nullptr)
-        m_main.previewWindow()->ChangeColour(colour);
+    emit optionsSaved(colour);
     if (CloseIt)
         close();
     return true;
@@ -315,9 +305,8 @@ void OptionsFrm::setSwatchColour(const QColor &colour)
 // The store could not be read into the controls or written: nothing sensible is left to do.
 void OptionsFrm::failWith(const QString &message)
 {
-    Platform &platform = m_main.platform();
-    platform.showMessage(message, ErrorTitle, Platform::MessageIcon::Critical);
-    platform.exitNow(EXIT_FAILURE);
+    m_platform.showMessage(message, ErrorTitle, Platform::MessageIcon::Critical);
+    m_platform.exitNow(EXIT_FAILURE);
 }
 
 void OptionsFrm::OKBtn_Click()
@@ -358,15 +347,7 @@ void OptionsFrm::PrevDefBtn_Click()
 // A cancelled dialog answers the colour it was opened on, so the swatch keeps its colour.
 void OptionsFrm::ColorBtn_Click()
 {
-    const QColor chosen = m_main.platform().chooseColour(swatchColour(), ColourDialogTitle);
+    const QColor chosen = m_platform.chooseColour(swatchColour(), ColourDialogTitle);
     if (chosen.isValid())
         setSwatchColour(chosen);
-}
-
-// However the window closes (OK, Cancel or the close box), the main window comes back.
-void OptionsFrm::closeEvent(QCloseEvent *event)
-{
-    hide();
-    event->accept();
-    m_main.showAndFocus();
 }

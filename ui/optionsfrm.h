@@ -1,11 +1,13 @@
 #pragma once
 
+#include "standinwindow.h"
+
 #include <QColor>
-#include <QWidget>
+#include <QtGlobal>
 
 #include <array>
 
-class Main;
+class Platform;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -15,8 +17,8 @@ class QTabWidget;
 // The Options window: the default emoticons, the three layout switches of the translator and
 // the preview's background colour. It copies the stored options into its controls when it
 // opens and writes them back on OK and Apply; it is the only writer of the settings store.
-// Each opening builds a new window, and the main window stays hidden until it closes.
-class OptionsFrm : public QWidget
+// Stands in for the main window while open.
+class OptionsFrm : public StandInWindow
 {
     Q_OBJECT
 
@@ -24,15 +26,16 @@ public:
     static constexpr int PageCount = 4;
 
     // Builds the window on its General page; the controls hold the defaults until LoadSettings.
-    explicit OptionsFrm(Main &main);
+    // The colour dialog and the error messages go through the platform.
+    OptionsFrm(Platform &platform, QWidget &owner);
 
-    // Opens a new Options window in place of the main window: loads the stored options, hides
-    // the main window and shows itself with the focus. Returns null when the stored options
-    // could not be loaded (the error has been shown and the program is ending).
-    static OptionsFrm *openOver(Main &main);
+    // Opens a new Options window in place of its owner: loads the stored options, hides the
+    // owner and shows itself with the focus. Returns null when the stored options could not
+    // be loaded (the error has been shown and the program is ending).
+    static OptionsFrm *openOver(Platform &platform, QWidget &owner);
 
-    // Writes the six options from the controls, recolours an open preview, and closes the
-    // window when CloseIt is true. Returns false after a failed write (the program is ending).
+    // Writes the six options from the controls, emits optionsSaved, and closes the window
+    // when CloseIt is true. Returns false after a failed write (the program is ending).
     bool SaveSettings(bool CloseIt);
     // Sets the controls from the stored options. Returns false when a stored value does not
     // fit its control (the error has been shown and the program is ending).
@@ -45,8 +48,10 @@ public:
     // The colour of the swatch: the colour the window would save.
     QColor swatchColour() const;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+signals:
+    // The options are stored; an open preview takes the new background colour at once
+    // (red + 256 * green + 65536 * blue).
+    void optionsSaved(qint32 previewColour);
 
 private:
     void buildWindow();
@@ -68,7 +73,7 @@ private:
     void setSwatchColour(const QColor &colour);
     void failWith(const QString &message);
 
-    Main &m_main;
+    Platform &m_platform;
     QTabWidget *m_optTabs = nullptr;
     std::array<QWidget *, PageCount> m_optFrame{};
     QComboBox *m_fgCombo = nullptr;

@@ -1,15 +1,10 @@
 #include "presetfrm.h"
 
 #include "controls.h"
-#include "functions.h"
-#include "mainwindow.h"
 #include "presets.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTreeWidget>
 
 namespace
@@ -20,12 +15,9 @@ constexpr int DescriptionColumnWidth = 338;
 
 } // namespace
 
-PresetFrm::PresetFrm(Main &main) : QWidget(&main, Qt::Dialog), m_main(main)
+PresetFrm::PresetFrm(QWidget &owner) : StandInWindow(owner)
 {
     setObjectName(QStringLiteral("PresetFrm"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Presets"));
     setFixedSize(ClientSize);
     buildControls();
@@ -74,12 +66,7 @@ void PresetFrm::fillPresetList()
 
 void PresetFrm::Open()
 {
-    // Placed over the main window, which it stands in for while open.
-    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), m_main.geometry()));
-    m_main.hide();
-    show();
-    activateWindow();
-    m_loadBtn->setFocus(Qt::ActiveWindowFocusReason);
+    showInPlaceOfOwner(m_loadBtn);
 }
 
 void PresetFrm::LoadBtn_Click()
@@ -88,21 +75,6 @@ void PresetFrm::LoadBtn_Click()
     if (selected.isEmpty())
         return;
     const int slot = m_presetList->indexOfTopLevelItem(selected.first()) + 1;
-    const Preset &preset = PresetTable::slot(slot);
-
-    m_main.functions().ApplyPreset(preset.PresetRows, preset.PresetBG, preset.PresetFG,
-                                   preset.PresetWidth, preset.PresetHeight);
-
-    // The picture now shown is the preset's: the text entry stays locked until Clear.
-    m_main.TransText()->setEnabled(false);
-    m_main.GoBtn()->setEnabled(false);
-    m_main.ClearBtn()->setEnabled(true);
+    emit presetChosen(PresetTable::slot(slot));
     close();
-}
-
-void PresetFrm::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    hide();
-    m_main.showAndFocus();
 }

@@ -1,35 +1,34 @@
 #pragma once
 
-#include <QWidget>
+#include "presets.h"
+#include "standinwindow.h"
 
-class Main;
 class QPushButton;
 class QTreeWidget;
 
-// "Presets": lists the three ready-made pictures and loads the chosen one into the main
-// window in place of a translated text. Built anew at each opening; it hides the main window
-// while open and brings it back, with the focus, however it closes.
-class PresetFrm : public QWidget
+// "Presets": lists the three ready-made pictures and tells its owner which one the user
+// loads. Stands in for the main window while open.
+class PresetFrm : public StandInWindow
 {
     Q_OBJECT
 
 public:
-    explicit PresetFrm(Main &main);
+    explicit PresetFrm(QWidget &owner);
 
-    // Hides the main window and shows this one with the focus on Load.
+    // Hides the owner and shows this window with the focus on Load.
     void Open();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+signals:
+    // The user pressed Load on this preset; the window closes right after.
+    void presetChosen(const Preset &preset);
 
 private:
     void buildControls();
     void fillPresetList();
-    // Loads the selected row's preset, locks the main window's text entry and closes.
-    // Without a selected row it does nothing and the window stays open.
+    // Emits the selected row's preset and closes. Without a selected row it does nothing and
+    // the window stays open.
     void LoadBtn_Click();
 
-    Main &m_main;
     QPushButton *m_loadBtn = nullptr;
     QTreeWidget *m_presetList = nullptr;
     QPushButton *m_cancelBtn = nullptr;

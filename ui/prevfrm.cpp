@@ -4,9 +4,7 @@
 #include "controls.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
-#include "functions.h"
-#include "mainwindow.h"
-#include "storedoptions.h"
+#include "previewcolour.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -16,7 +14,6 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -109,7 +106,7 @@ void PreviewShape::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-PrevFrm::PrevFrm(Main &main) : QDialog(&main), m_main(main)
+PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_grid(grid)
 {
     setObjectName(QStringLiteral("PrevFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -136,8 +133,8 @@ PrevFrm::PrevFrm(Main &main) : QDialog(&main), m_main(main)
     m_hScroll = makeScroll(Qt::Horizontal, HScrollRect, QStringLiteral("HScroll"), m_prevFrame);
     m_vScroll = makeScroll(Qt::Vertical, VScrollRect, QStringLiteral("VScroll"), m_prevFrame);
     // Every change of position, by the user or by UpdateScrolls, redraws at once.
-    connect(m_hScroll, &QScrollBar::valueChanged, this, [this] { m_main.RePreview(); });
-    connect(m_vScroll, &QScrollBar::valueChanged, this, [this] { m_main.RePreview(); });
+    connect(m_hScroll, &QScrollBar::valueChanged, this, &PrevFrm::redraw);
+    connect(m_vScroll, &QScrollBar::valueChanged, this, &PrevFrm::redraw);
 
     // Left to Qt's own Enter handling: in this QDialog the button is the default one.
     m_closeBtn = placeControl(new QPushButton(QStringLiteral("Close"), this),
@@ -145,7 +142,7 @@ PrevFrm::PrevFrm(Main &main) : QDialog(&main), m_main(main)
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);
 
     ChangeColour(storedPreviewColour());
-    placeBeside(main);
+    placeBeside(owner);
 }
 
 QScrollBar &PrevFrm::HScroll() const
@@ -158,11 +155,23 @@ QScrollBar &PrevFrm::VScroll() const
     return *m_vScroll;
 }
 
+void PrevFrm::setPicks(int background, int foreground)
+{
+    m_background = background;
+    m_foreground = foreground;
+}
+
+void PrevFrm::redraw()
+{
+    const auto column = static_cast<qint16>(m_hScroll->value());
+    const auto row = static_cast<qint16>(m_vScroll->value());
+    DrawPreview(*this, m_grid.GridText, column, row, m_background, m_foreground);
+}
+
 void PrevFrm::UpdateScrolls()
 {
-    const MessageGrid &grid = m_main.functions().grid();
-    fitScroll(*m_vScroll, grid.GridHeight - Rows);
-    fitScroll(*m_hScroll, grid.GridWidth - Columns);
+    fitScroll(*m_vScroll, m_grid.GridHeight - Rows);
+    fitScroll(*m_hScroll, m_grid.GridWidth - Columns);
 }
 
 void PrevFrm::ChangeColour(qint32 NewColour)
@@ -181,14 +190,14 @@ void PrevFrm::done(int result)
 
 // To the right of the main window when the screen has room there, otherwise over its right
 // edge; always inside the screen.
-void PrevFrm::placeBeside(const QWidget &main)
+void PrevFrm::placeBeside(const QWidget &owner)
 {
-    const QScreen *screen = main.screen();
+    const QScreen *screen = owner.screen();
     if (screen == nullptr)
         return;
     const QRect available = screen->availableGeometry();
-    const QRect mainFrame = main.frameGeometry();
-    QPoint topLeft(mainFrame.right() + 1 + 8, mainFrame.top());
+    const QRect ownerFrame = owner.frameGeometry();
+    QPoint topLeft(ownerFrame.right() + 1 + 8, ownerFrame.top());
     topLeft.setX(
         std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - width())));
     topLeft.setY(
@@ -196,16 +205,9 @@ void PrevFrm::placeBeside(const QWidget &main)
     move(topLeft);
 }
 
-qint32 storedPreviewColour()
-{
-    return StoredOptions::load().previewColour();
-}
-
 void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset, qint16 rowOffset,
-                 const QString &backgroundPick, const QString &foregroundPick)
+                 int backgroundPick, int foregroundPick)
 {
-    const int background = EmoticonCatalogue::positionFromText(backgroundPick);
-    const int foreground = EmoticonCatalogue::positionFromText(foregroundPick);
 
     // The grid rows in view, as views into the text. A row that does not exist and an empty
     // row both leave their display row empty.
@@ -232,7 +234,7 @@ void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset,
             const int gridColumn = columnOffset + column;
             int picture = 0;
             if (gridColumn >= 0 && gridColumn < cells.size())
-                picture = cells[gridColumn] == u'1' ? foreground : background;
+                picture = cells[gridColumn] == u'1' ? foregroundPick : backgroundPick;
             preview.PrevPic(PrevFrm::Columns * row + column).setPicture(picture);
         }
     }

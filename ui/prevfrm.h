@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messagegrid.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QScrollBar>
@@ -8,7 +10,6 @@
 
 #include <array>
 
-class Main;
 class QGroupBox;
 class QPushButton;
 
@@ -55,8 +56,9 @@ private:
     QColor m_fill = Qt::white;
 };
 
-// The modeless preview window: the current grid in pictures, seen through a fixed frame of 23
-// columns by 8 rows that the two scroll bars move one column or row at a time.
+// The modeless preview window: the run's grid in pictures, seen through a fixed frame of 23
+// columns by 8 rows that the two scroll bars move one column or row at a time. It reads the
+// grid it is given whenever it draws; its owner tells it the picks and when to redraw.
 class PrevFrm final : public QDialog
 {
     Q_OBJECT
@@ -66,11 +68,17 @@ public:
     static constexpr int Rows = 8;
     static constexpr int CellCount = Columns * Rows;
 
-    // Builds the window with both bars disabled and the stored background colour; the caller
-    // shows it. It deletes itself when closed.
-    explicit PrevFrm(Main &main);
+    // Builds the window beside its owner with both bars disabled, no picks and the stored
+    // background colour; the caller shows it. It deletes itself when closed. The grid must
+    // outlive the window.
+    PrevFrm(const MessageGrid &grid, QWidget &owner);
 
-    // Fits both scroll bars to the current grid's size and puts them at position 0.
+    // The catalogue positions the next redraws show "0" and "1" cells with.
+    void setPicks(int background, int foreground);
+    // Draws the grid at the scroll bars' positions with the picks (the bars' every move does
+    // this too).
+    void redraw();
+    // Fits both scroll bars to the grid's size and puts them at position 0.
     void UpdateScrolls();
     // Colours the rectangle and every cell; the pictures stay. A value that is no colour
     // (outside 0..16777215) paints white.
@@ -86,9 +94,11 @@ public:
     void done(int result) override;
 
 private:
-    void placeBeside(const QWidget &main);
+    void placeBeside(const QWidget &owner);
 
-    Main &m_main;
+    const MessageGrid &m_grid;
+    int m_background = 0;
+    int m_foreground = 0;
     QGroupBox *m_prevFrame = nullptr;
     PreviewShape *m_bgShape = nullptr;
     std::array<PreviewCell *, CellCount> m_prevPic{};
@@ -97,16 +107,12 @@ private:
     QPushButton *m_closeBtn = nullptr;
 };
 
-// The stored "Prev_BGColour" as the window applies it when it opens: the number at the start
-// of the text, rounded; white when that is no colour (outside 0..16777215).
-qint32 storedPreviewColour();
-
 // Shows grid cell (rowOffset + r, columnOffset + c) in display cell (r, c): the foreground
 // picture for a "1", the background picture for any other character, and no picture where
-// the grid has no such cell. Rows are split at CR LF, each with its own length. Sets all
-// 184 cells.
+// the grid has no such cell. Rows are split at CR LF, each with its own length. The picks are
+// catalogue positions; one outside 1..20 leaves its cells empty. Sets all 184 cells.
 void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset, qint16 rowOffset,
-                 const QString &backgroundPick, const QString &foregroundPick);
+                 int backgroundPick, int foregroundPick);
 
 // Removes the picture from every cell; the colours stay.
 void ClearPreview(PrevFrm &preview);

@@ -24,7 +24,7 @@ struct OpenPreview {
     FakePlatform platform;
     Functions functions{platform};
     Main main{functions, platform};
-    PrevFrm *preview = new PrevFrm(main);
+    PrevFrm *preview = new PrevFrm(functions.grid(), main);
     QString gridText;
 
     OpenPreview()
@@ -44,8 +44,8 @@ void BM_DrawPreview_FullWindow(benchmark::State &state)
 {
     OpenPreview open;
     const bool changeEveryCell = state.range(0) != 0;
-    const QString one = QStringLiteral("1");
-    const QString six = QStringLiteral("6");
+    const int one = 1;
+    const int six = 6;
     bool swapped = false;
     for (auto _ : state) {
         DrawPreview(*open.preview, open.gridText, 0, 0, swapped ? six : one, swapped ? one : six);
@@ -62,9 +62,7 @@ void BM_DrawPreview_FullWindowPainted(benchmark::State &state)
     OpenPreview open;
     bool swapped = false;
     for (auto _ : state) {
-        DrawPreview(*open.preview, open.gridText, 0, 0,
-                    swapped ? QStringLiteral("6") : QStringLiteral("1"),
-                    swapped ? QStringLiteral("1") : QStringLiteral("6"));
+        DrawPreview(*open.preview, open.gridText, 0, 0, swapped ? 6 : 1, swapped ? 1 : 6);
         QApplication::processEvents();
         swapped = !swapped;
     }

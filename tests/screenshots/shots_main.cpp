@@ -2,6 +2,7 @@
 
 #include "fakeplatform.h"
 #include "functions.h"
+#include "maincontrols.h"
 #include "mainwindow.h"
 
 #include <QAbstractItemView>
@@ -24,9 +25,9 @@ struct MainScene {
 
     void generate(const QString &text)
     {
-        main.TransText()->setPlainText(text);
-        main.TransText()->moveCursor(QTextCursor::End);
-        main.GoBtn()->click();
+        transText(main)->setPlainText(text);
+        transText(main)->moveCursor(QTextCursor::End);
+        goBtn(main)->click();
     }
 
     QComboBox *picker(const char16_t *name)

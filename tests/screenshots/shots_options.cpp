@@ -2,6 +2,7 @@
 
 #include "fakeplatform.h"
 #include "functions.h"
+#include "maincontrols.h"
 #include "mainwindow.h"
 #include "optionsfrm.h"
 #include "prevfrm.h"
@@ -99,8 +100,8 @@ void optionsPages(ShotContext &shots)
 void previewRecoloured(ShotContext &shots)
 {
     OptionsScene scene;
-    scene.main.TransText()->setPlainText(QStringLiteral("HI"));
-    scene.main.GoBtn()->click();
+    transText(scene.main)->setPlainText(QStringLiteral("HI"));
+    goBtn(scene.main)->click();
     scene.main.findChild<QAction *>(QStringLiteral("ViewMenu_Prev"))->trigger();
     OptionsFrm *options = scene.openOptions();
     if (options == nullptr || scene.main.previewWindow() == nullptr)

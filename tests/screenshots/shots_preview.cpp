@@ -2,6 +2,7 @@
 
 #include "fakeplatform.h"
 #include "functions.h"
+#include "maincontrols.h"
 #include "mainwindow.h"
 #include "prevfrm.h"
 
@@ -25,8 +26,8 @@ struct PreviewScene {
         main.findChild<QAction *>(QStringLiteral("ViewMenu_Prev"))->trigger();
         preview = main.previewWindow();
         if (!text.isEmpty()) {
-            main.TransText()->setPlainText(text);
-            main.GoBtn()->click();
+            transText(main)->setPlainText(text);
+            goBtn(main)->click();
         }
     }
 };

@@ -1,5 +1,6 @@
 #include "uitestsupport.h"
 
+#include "colour.h"
 #include "emoticon.h"
 #include "presets.h"
 #include "result.h"
@@ -89,12 +90,12 @@ private:
     }
     static void type(ProgramFixture &program, const QString &text)
     {
-        QTest::keyClicks(program.main->TransText(), text);
+        QTest::keyClicks(transText(*program.main), text);
     }
     static void generate(ProgramFixture &program, const QString &text)
     {
-        program.main->TransText()->setPlainText(text);
-        program.main->GoBtn()->click();
+        transText(*program.main)->setPlainText(text);
+        goBtn(*program.main)->click();
     }
 
 private slots:
@@ -108,11 +109,11 @@ private slots:
         QCOMPARE(main.AppStage(), QString());
         QCOMPARE(main.CurrentBG(), QString());
         QCOMPARE(main.CurrentFG(), QString());
-        QVERIFY(main.TransText()->isEnabled());
-        QVERIFY(main.GoBtn()->isEnabled());
-        QVERIFY(!main.ClearBtn()->isEnabled());
+        QVERIFY(transText(main)->isEnabled());
+        QVERIFY(goBtn(main)->isEnabled());
+        QVERIFY(!clearBtn(main)->isEnabled());
         QVERIFY(!main.previewChecked());
-        QCOMPARE(main.focusWidget(), main.TransText());
+        QCOMPARE(main.focusWidget(), transText(main));
         for (const char16_t *name : {u"TxtLengthBox", u"ResLengthBox", u"TtlEmotiUsedBox",
                                      u"EmotiBGUsedBox", u"EmotiFGUsedBox"})
             QCOMPARE(text(program, name), QStringLiteral("0"));
@@ -399,13 +400,13 @@ private slots:
         // Type one past the length and take one back, so that every length is reached by
         // deleting as well as by typing.
         type(program, QString(length + 1, u'x'));
-        QTest::keyClick(program.main->TransText(), Qt::Key_Backspace);
+        QTest::keyClick(transText(*program.main), Qt::Key_Backspace);
 
         auto *box = program.find<QLineEdit>(QStringLiteral("TxtLengthBox"));
         QCOMPARE(box->text(), QString::number(length));
         QCOMPARE(background(box), colour.isValid() ? colour : normalBoxColour());
         QCOMPARE(shownBackground(box), colour.isValid() ? colour : normalBoxColour());
-        QCOMPARE(program.main->ClearBtn()->isEnabled(), clearEnabled);
+        QCOMPARE(clearBtn(*program.main)->isEnabled(), clearEnabled);
     }
 
     void generateRefusesAnEmptyText()
@@ -414,7 +415,7 @@ private slots:
         program.start();
         program.functions.grid().GridText = QStringLiteral("1\r\n");
 
-        program.main->GoBtn()->click();
+        goBtn(*program.main)->click();
 
         QCOMPARE(program.platform.messages.size(), 1);
         const FakePlatform::Message &message = program.platform.messages.first();
@@ -433,7 +434,7 @@ private slots:
         ProgramFixture program;
         program.start();
         type(program, QStringLiteral("HI"));
-        program.main->GoBtn()->click();
+        goBtn(*program.main)->click();
 
         QVERIFY(program.platform.messages.isEmpty());
         QCOMPARE(program.main->CurrentBG(), QStringLiteral("1"));
@@ -449,9 +450,9 @@ private slots:
                  adviceForFit());
         QCOMPARE(shownBackground(program.find<QLineEdit>(QStringLiteral("ResLengthBox"))), Green);
         // Generate switches nothing on or off.
-        QVERIFY(program.main->TransText()->isEnabled());
-        QVERIFY(program.main->GoBtn()->isEnabled());
-        QVERIFY(program.main->ClearBtn()->isEnabled());
+        QVERIFY(transText(*program.main)->isEnabled());
+        QVERIFY(goBtn(*program.main)->isEnabled());
+        QVERIFY(clearBtn(*program.main)->isEnabled());
     }
 
     // Enter presses the focused button, as in every window of the program.
@@ -460,8 +461,8 @@ private slots:
         ProgramFixture program;
         program.start();
         type(program, QStringLiteral("HI"));
-        program.main->GoBtn()->setFocus();
-        QTest::keyClick(program.main->GoBtn(), Qt::Key_Return);
+        goBtn(*program.main)->setFocus();
+        QTest::keyClick(goBtn(*program.main), Qt::Key_Return);
         QCOMPARE(program.find<QPlainTextEdit>(QStringLiteral("ResText"))->toPlainText(), HiResult);
     }
 
@@ -487,7 +488,7 @@ private slots:
         QFETCH(int, breakKind);
         ProgramFixture program;
         program.start();
-        QPlainTextEdit *edit = program.main->TransText();
+        QPlainTextEdit *edit = transText(*program.main);
         type(program, QStringLiteral("HI"));
         if (breakKind == 2) {
             QApplication::clipboard()->setText(QStringLiteral("\n"));
@@ -499,7 +500,7 @@ private slots:
         type(program, QStringLiteral("A"));
         QCOMPARE(text(program, u"TxtLengthBox"), QStringLiteral("5"));
 
-        program.main->GoBtn()->click();
+        goBtn(*program.main)->click();
         // One line of HI, its blank row, one line of A.
         QCOMPARE(program.functions.grid().GridHeight, 11);
         QCOMPARE(program.functions.grid().GridWidth, 8);
@@ -517,12 +518,12 @@ private slots:
             });
         auto *fgCombo = program.main.findChild<QComboBox *>(QStringLiteral("FGCombo"));
         auto *resText = program.main.findChild<QPlainTextEdit *>(QStringLiteral("ResText"));
-        program.main.TransText()->setPlainText(QStringLiteral("HI"));
-        program.main.GoBtn()->click();
+        transText(program.main)->setPlainText(QStringLiteral("HI"));
+        goBtn(program.main)->click();
 
         refuse = true;
         fgCombo->setCurrentIndex(19);
-        program.main.GoBtn()->click();
+        goBtn(program.main)->click();
 
         QCOMPARE(program.platform.messages.size(), 1);
         QCOMPARE(program.platform.messages.first().title, QStringLiteral("Error"));
@@ -541,8 +542,8 @@ private slots:
             [](const QString &, const LayoutOptions &, MessageGrid &) -> bool {
                 throw std::runtime_error("broken font");
             });
-        program.main.TransText()->setPlainText(QStringLiteral("HI"));
-        program.main.GoBtn()->click();
+        transText(program.main)->setPlainText(QStringLiteral("HI"));
+        goBtn(program.main)->click();
 
         QCOMPARE(program.platform.messages.size(), 1);
         QCOMPARE(program.platform.messages.first().text,
@@ -586,6 +587,26 @@ private slots:
         QCOMPARE(shownBackground(box), colour);
         QCOMPARE(program.find<QPlainTextEdit>(QStringLiteral("InfoBox"))->toPlainText(), advice);
         QCOMPARE(text(program, u"EmotiBGUsedBox"), QString::number(resultLength / 2));
+    }
+
+    // The verdict colours as the program keeps colours: red + 256 * green + 65536 * blue.
+    void verdictColoursByResultLength_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("colour");
+
+        QTest::newRow("400") << 400 << valueFromColour(Green);
+        QTest::newRow("401") << 401 << valueFromColour(Yellow);
+        QTest::newRow("1100") << 1100 << valueFromColour(Yellow);
+        QTest::newRow("1101") << 1101 << valueFromColour(Red);
+    }
+
+    void verdictColoursByResultLength()
+    {
+        QFETCH(int, length);
+        QFETCH(int, colour);
+
+        QCOMPARE(verdictColour(fitForLength(length)), colour);
     }
 
     void calculateItDrawsWithThePicksItIsGiven()
@@ -643,25 +664,25 @@ private slots:
         ProgramFixture program;
         Main &main = program.start();
         type(program, QStringLiteral("Hello?"));
-        main.GoBtn()->click();
+        goBtn(main)->click();
         if (afterPreset) {
             // What the presets window does when it loads a preset.
             const Preset &heart = PresetTable::slot(1);
-            program.functions.ApplyPreset(heart.PresetRows, heart.PresetBG, heart.PresetFG,
-                                          heart.PresetWidth, heart.PresetHeight);
-            main.TransText()->setEnabled(false);
-            main.GoBtn()->setEnabled(false);
-            main.ClearBtn()->setEnabled(true);
+            main.ApplyPreset(heart.PresetRows, heart.PresetBG, heart.PresetFG, heart.PresetWidth,
+                             heart.PresetHeight);
+            transText(main)->setEnabled(false);
+            goBtn(main)->setEnabled(false);
+            clearBtn(main)->setEnabled(true);
         }
         const QString pickedBG = main.CurrentBG();
         const QString pickedFG = main.CurrentFG();
 
-        main.ClearBtn()->click();
+        clearBtn(main)->click();
 
-        QVERIFY(main.TransText()->isEnabled());
-        QVERIFY(main.GoBtn()->isEnabled());
-        QVERIFY(!main.ClearBtn()->isEnabled());
-        QCOMPARE(main.TransText()->toPlainText(), QString());
+        QVERIFY(transText(main)->isEnabled());
+        QVERIFY(goBtn(main)->isEnabled());
+        QVERIFY(!clearBtn(main)->isEnabled());
+        QCOMPARE(transText(main)->toPlainText(), QString());
         QCOMPARE(program.find<QPlainTextEdit>(QStringLiteral("ResText"))->toPlainText(), QString());
         for (const char16_t *name : {u"TxtLengthBox", u"ResLengthBox", u"TtlEmotiUsedBox",
                                      u"EmotiBGUsedBox", u"EmotiFGUsedBox"})

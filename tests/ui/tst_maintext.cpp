@@ -1,5 +1,7 @@
 #include "uitestsupport.h"
 
+#include "limitedtextedit.h"
+
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -92,7 +94,7 @@ private slots:
 
         ProgramFixture program;
         program.start();
-        auto *edit = qobject_cast<LimitedTextEdit *>(program.main->TransText());
+        auto *edit = qobject_cast<LimitedTextEdit *>(transText(*program.main));
         QVERIFY(edit != nullptr);
         edit->setPlainText(before);
         QTextCursor textCursor = edit->textCursor();

@@ -456,8 +456,8 @@ private slots:
         options.settle();
         Main &main = *options.program.main;
         QVERIFY(main.isVisible());
-        main.TransText()->setPlainText(u"I"_s);
-        main.GoBtn()->click();
+        transText(main)->setPlainText(u"I"_s);
+        goBtn(main)->click();
         const int plainWidth = options.program.functions.grid().GridWidth;
 
         options.open();
@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(options.program.find<QComboBox>(u"BGCombo"_s)->currentText(),
                  QStringLiteral("Open-mouthed smiley"));
 
-        main.GoBtn()->click();
+        goBtn(main)->click();
         QCOMPARE(options.program.functions.grid().GridWidth, plainWidth + 2);
 
         options.program.start();
@@ -496,8 +496,8 @@ private slots:
         options.click("CancelBtn");
         options.settle();
         Main &main = *options.program.main;
-        main.TransText()->setPlainText(u"I"_s);
-        main.GoBtn()->click();
+        transText(main)->setPlainText(u"I"_s);
+        goBtn(main)->click();
         options.program.find<QAction>(u"ViewMenu_Prev"_s)->trigger();
         QPointer<PrevFrm> preview = main.previewWindow();
         QVERIFY(preview);

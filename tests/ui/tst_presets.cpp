@@ -47,22 +47,22 @@ class PresetsTest : public QObject
 
     void typeAndGenerate(const QString &text)
     {
-        QTest::keyClicks(program->main->TransText(), text);
-        QTest::mouseClick(program->main->GoBtn(), Qt::LeftButton);
+        QTest::keyClicks(transText(*program->main), text);
+        QTest::mouseClick(goBtn(*program->main), Qt::LeftButton);
     }
 
     // What the user sees of the main window's result and state.
     QStringList mainWindowState() const
     {
-        QStringList state{program->main->TransText()->toPlainText(),
+        QStringList state{transText(*program->main)->toPlainText(),
                           mainControl<QPlainTextEdit>("ResText")->toPlainText(),
                           mainControl<QPlainTextEdit>("InfoBox")->toPlainText()};
         for (const char *box : {"TxtLengthBox", "ResLengthBox", "TtlEmotiUsedBox", "EmotiBGUsedBox",
                                 "EmotiFGUsedBox", "UnRecogBox"})
             state << boxText(box);
-        for (QWidget *control : {static_cast<QWidget *>(program->main->TransText()),
-                                 static_cast<QWidget *>(program->main->GoBtn()),
-                                 static_cast<QWidget *>(program->main->ClearBtn())})
+        for (QWidget *control : {static_cast<QWidget *>(transText(*program->main)),
+                                 static_cast<QWidget *>(goBtn(*program->main)),
+                                 static_cast<QWidget *>(clearBtn(*program->main))})
             state << QString::number(control->isEnabled());
         return state;
     }
@@ -233,10 +233,10 @@ private slots:
         QCOMPARE(boxText("UnRecogBox"), QStringLiteral("{none}"));
 
         // Locked until Clear: the text stays, the pickers keep the user's choice.
-        QVERIFY(!program->main->TransText()->isEnabled());
-        QCOMPARE(program->main->TransText()->toPlainText(), QStringLiteral("Hi 1"));
-        QVERIFY(!program->main->GoBtn()->isEnabled());
-        QVERIFY(program->main->ClearBtn()->isEnabled());
+        QVERIFY(!transText(*program->main)->isEnabled());
+        QCOMPARE(transText(*program->main)->toPlainText(), QStringLiteral("Hi 1"));
+        QVERIFY(!goBtn(*program->main)->isEnabled());
+        QVERIFY(clearBtn(*program->main)->isEnabled());
         QCOMPARE(mainControl<QComboBox>("FGCombo")->currentIndex(), 9);
         QCOMPARE(mainControl<QComboBox>("BGCombo")->currentIndex(), 13);
     }
@@ -249,17 +249,17 @@ private slots:
         QCOMPARE(boxText("EmotiBGUsedBox"), QStringLiteral("70"));
         QVERIFY(mainControl<QPlainTextEdit>("ResText")->toPlainText().startsWith(
             QStringLiteral(":O").repeated(16)));
-        QVERIFY(!program->main->TransText()->isEnabled());
-        QVERIFY(!program->main->GoBtn()->isEnabled());
+        QVERIFY(!transText(*program->main)->isEnabled());
+        QVERIFY(!goBtn(*program->main)->isEnabled());
     }
 
     void clearUnlocksAndGenerateUsesThePickersAgain()
     {
         loadPreset(0);
-        QTest::mouseClick(program->main->ClearBtn(), Qt::LeftButton);
-        QVERIFY(program->main->TransText()->isEnabled());
-        QVERIFY(program->main->GoBtn()->isEnabled());
-        QVERIFY(!program->main->ClearBtn()->isEnabled());
+        QTest::mouseClick(clearBtn(*program->main), Qt::LeftButton);
+        QVERIFY(transText(*program->main)->isEnabled());
+        QVERIFY(goBtn(*program->main)->isEnabled());
+        QVERIFY(!clearBtn(*program->main)->isEnabled());
         QVERIFY(mainControl<QPlainTextEdit>("ResText")->toPlainText().isEmpty());
 
         typeAndGenerate(QStringLiteral("I"));
@@ -268,6 +268,28 @@ private slots:
                  fg + fg + fg);
         QVERIFY(
             !mainControl<QPlainTextEdit>("ResText")->toPlainText().contains(QStringLiteral("(L)")));
+    }
+
+    // The window needs nothing but a window to stand in for, and tells it the chosen preset.
+    void loadTellsItsOwnerThePreset()
+    {
+        QWidget owner;
+        owner.resize(400, 300);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QPointer<PresetFrm> presets = new PresetFrm(owner);
+        QList<const Preset *> chosen;
+        connect(presets, &PresetFrm::presetChosen, this,
+                [&chosen](const Preset &preset) { chosen << &preset; });
+        presets->Open();
+        QVERIFY(!owner.isVisible());
+
+        presetList(presets)->setCurrentItem(presetList(presets)->topLevelItem(2));
+        QTest::mouseClick(button(presets, QStringLiteral("LoadBtn")), Qt::LeftButton);
+
+        QCOMPARE(chosen, QList<const Preset *>{&PresetTable::slot(3)});
+        QTRY_VERIFY(!presets);
+        QVERIFY(owner.isVisible());
     }
 
     // An open preview stays on screen while the presets window stands in for the main window,

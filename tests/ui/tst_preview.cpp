@@ -3,6 +3,8 @@
 #include "previewtestsupport.h"
 #include "uitestsupport.h"
 
+#include "emoticon.h"
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPointer>
@@ -26,7 +28,7 @@ struct PreviewFixture {
     PrevFrm &open()
     {
         Main &main = program.start();
-        preview = new PrevFrm(main);
+        preview = new PrevFrm(program.functions.grid(), main);
         preview->show();
         return *preview;
     }
@@ -190,8 +192,7 @@ private slots:
         fillWithPicture(preview, 20); // whatever was shown before must not remain
 
         DrawPreview(preview, text, static_cast<qint16>(columnOffset),
-                    static_cast<qint16>(rowOffset), QString::number(Background),
-                    QString::number(Foreground));
+                    static_cast<qint16>(rowOffset), Background, Foreground);
 
         QCOMPARE(shownCells(preview, Background, Foreground), expected);
     }
@@ -217,7 +218,9 @@ private slots:
         PreviewFixture fixture;
         PrevFrm &preview = fixture.open();
 
-        DrawPreview(preview, QStringLiteral("10"), 0, 0, backgroundPick, foregroundPick);
+        DrawPreview(preview, QStringLiteral("10"), 0, 0,
+                    EmoticonCatalogue::positionFromText(backgroundPick),
+                    EmoticonCatalogue::positionFromText(foregroundPick));
 
         QCOMPARE(shownCells(preview, Background, Foreground), expected);
     }
@@ -228,8 +231,7 @@ private slots:
         PrevFrm &preview = fixture.open();
         const QColor teal(0, 128, 128);
         preview.ChangeColour(valueFromColour(teal));
-        DrawPreview(preview, gridText({u"101"_s, u"1"_s}), 0, 0, QStringLiteral("1"),
-                    QStringLiteral("6"));
+        DrawPreview(preview, gridText({u"101"_s, u"1"_s}), 0, 0, Background, Foreground);
 
         ClearPreview(preview);
 
@@ -299,8 +301,7 @@ private slots:
         PreviewFixture fixture;
         PrevFrm &preview = fixture.open();
         preview.ChangeColour(255);
-        DrawPreview(preview, gridText({u"10"_s, u"01"_s}), 0, 0, QStringLiteral("1"),
-                    QStringLiteral("6"));
+        DrawPreview(preview, gridText({u"10"_s, u"01"_s}), 0, 0, Background, Foreground);
 
         preview.ChangeColour(colour);
 
@@ -316,7 +317,7 @@ private slots:
         PrevFrm &preview = fixture.open();
         const QColor magenta(255, 0, 255);
         preview.ChangeColour(valueFromColour(magenta));
-        DrawPreview(preview, QStringLiteral("1"), 0, 0, QStringLiteral("1"), QStringLiteral("6"));
+        DrawPreview(preview, QStringLiteral("1"), 0, 0, Background, Foreground);
 
         const QImage picture = EmoticonPictures::picture(Foreground).toImage();
         const QImage shown = preview.PrevPic(0).grab().toImage();

@@ -34,8 +34,8 @@ struct PreviewProgram {
     }
     void generate(const QString &text)
     {
-        main.TransText()->setPlainText(text);
-        main.GoBtn()->click();
+        transText(main)->setPlainText(text);
+        goBtn(main)->click();
     }
     // A grid of the given rows through the preset path, which ends in CalculateIt.
     void showGrid(const QStringList &rows)
@@ -43,8 +43,8 @@ struct PreviewProgram {
         qsizetype width = 0;
         for (const QString &row : rows)
             width = std::max(width, row.size());
-        program.functions.ApplyPreset(gridText(rows), Background, Foreground,
-                                      static_cast<qint16>(width), static_cast<qint16>(rows.size()));
+        main.ApplyPreset(gridText(rows), Background, Foreground, static_cast<qint16>(width),
+                         static_cast<qint16>(rows.size()));
     }
     bool checked() const { return previewItem.isChecked() && main.previewChecked(); }
 };
@@ -160,8 +160,8 @@ private slots:
                 heart = &PresetTable::slot(slot);
         }
         QVERIFY(heart != nullptr);
-        program.program.functions.ApplyPreset(heart->PresetRows, heart->PresetBG, heart->PresetFG,
-                                              heart->PresetWidth, heart->PresetHeight);
+        program.main.ApplyPreset(heart->PresetRows, heart->PresetBG, heart->PresetFG,
+                                 heart->PresetWidth, heart->PresetHeight);
         QVERIFY(preview.VScroll().isEnabled());
         QCOMPARE(preview.VScroll().maximum(), 1);
         QVERIFY(!preview.HScroll().isEnabled());
@@ -248,8 +248,8 @@ private slots:
         preview.HScroll().setValue(1);
         preview.VScroll().setValue(1);
 
-        program.main.ClearBtn()->setEnabled(true); // as after a preset
-        program.main.ClearBtn()->click();
+        clearBtn(program.main)->setEnabled(true); // as after a preset
+        clearBtn(program.main)->click();
 
         QCOMPARE(program.main.previewWindow(), &preview);
         QVERIFY(program.checked());

@@ -3,6 +3,7 @@
 #include "emoticonpictures.h"
 #include "fakeplatform.h"
 #include "functions.h"
+#include "maincontrols.h"
 #include "mainwindow.h"
 #include "programfont.h"
 #include "settingskeys.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QColor>
+#include "result.h"
 
+#include <QColor>
 #include <QtGlobal>
 
 // The program keeps colours as one integer: red + 256 * green + 65536 * blue.
@@ -22,4 +23,19 @@ inline QColor colourFromValue(int value)
 inline int valueFromColour(const QColor &colour)
 {
     return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+}
+
+// The colour of the result-length box for a verdict, in the same integer form: green when the
+// result fits a message, yellow when it needs a booster, red when it is too long even then.
+inline int verdictColour(Fit fit)
+{
+    switch (fit) {
+    case Fit::FitsNormal:
+        return 0x00FF00; // green
+    case Fit::FitsBoosted:
+        return 0x00FFFF; // yellow: red and green
+    case Fit::TooLong:
+        return 0x0000FF; // red
+    }
+    return 0;
 }

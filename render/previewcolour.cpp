@@ -1,0 +1,8 @@
+#include "previewcolour.h"
+
+#include "storedoptions.h"
+
+qint32 storedPreviewColour()
+{
+    return StoredOptions::load().previewColour();
+}

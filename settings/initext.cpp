@@ -42,6 +42,10 @@ struct LogicalLine {
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype equals = -1;
+    // Only at the end of the text: the line is still inside quotes, or a backslash at its end
+    // would take the next character with it (or has continued it over a line break).
+    bool quoteOpen = false;
+    bool escapeOpen = false;
 };
 
 // The next logical line from pos. Blank lines and comment lines (';' first) are skipped; a line
@@ -68,18 +72,25 @@ bool nextLine(QByteArrayView data, qsizetype &pos, LogicalLine &line)
         if (!inQuotes && (c == '\n' || c == '\r' || c == ';'))
             break;
         ++i;
+        line.escapeOpen = false;
         if (c == '=' && !inQuotes && line.equals < 0) {
             line.equals = i - 1;
-        } else if (c == '\\' && i < n) {
+        } else if (c == '\\') {
+            line.escapeOpen = i == n;
+            if (i == n)
+                break;
             const char escaped = data[i++];
             // CR LF and LF CR after a backslash are one line break.
             if (i < n &&
                 ((escaped == '\n' && data[i] == '\r') || (escaped == '\r' && data[i] == '\n')))
                 ++i;
+            // A line continued at the very end would take in whatever comes next.
+            line.escapeOpen = i == n && (escaped == '\n' || escaped == '\r');
         } else if (c == '"') {
             inQuotes = !inQuotes;
         }
     }
+    line.quoteOpen = inQuotes;
     line.end = i;
     pos = i;
     return line.end > line.start;
@@ -435,7 +446,11 @@ void IniText::parse()
     qsizetype pos = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     int section = 0;
     LogicalLine line;
+    m_quoteOpenAtEnd = false;
+    m_escapeOpenAtEnd = false;
     while (nextLine(data, pos, line)) {
+        m_quoteOpenAtEnd = line.quoteOpen;
+        m_escapeOpenAtEnd = line.escapeOpen;
         const QByteArrayView text = data.sliced(line.start, line.end - line.start);
         if (text.startsWith('[')) {
             // A header without its ']' names the rest of its line.
@@ -579,10 +594,6 @@ void IniText::apply(const QList<Change> &changes)
     QStringList newSections;
     QList<QByteArray> newSectionLines;
     const QByteArray eol = lineBreak();
-    const auto lineAt = [this, &eol](qsizetype at, const QByteArray &line) {
-        const bool breakFirst = at > 0 && at == m_bytes.size() && !endsWithLineBreak(m_bytes);
-        return (breakFirst ? eol : QByteArray()) + line + eol;
-    };
 
     for (const Change &change : unique) {
         const QByteArray value = escapedValue(change.value);
@@ -641,7 +652,7 @@ void IniText::apply(const QList<Change> &changes)
             }
         }
         const qsizetype at = physicalLineEnd(after);
-        edits.append({at, at, lineAt(at, escapedName(change.key) + '=' + value)});
+        edits.append({at, at, escapedName(change.key) + '=' + value + eol});
     }
 
     // Edits never overlap; a new line goes before a line dropped at the same place.
@@ -651,17 +662,33 @@ void IniText::apply(const QList<Change> &changes)
     QByteArray result;
     result.reserve(m_bytes.size() + 64);
     qsizetype copied = 0;
+    bool ended = false;
+    // Whatever is added at the end starts on a line of its own, after the file's last line is
+    // closed: a quote still open or a backslash at the very end would take it into that line.
+    const auto endLastLine = [&] {
+        if (ended || result.isEmpty())
+            return;
+        ended = true;
+        const QByteArray closing =
+            QByteArray(m_escapeOpenAtEnd ? " " : "") + (m_quoteOpenAtEnd ? "\"" : "");
+        if (!closing.isEmpty() || !endsWithLineBreak(result))
+            result += closing + eol;
+    };
     for (const Edit &edit : edits) {
         result += QByteArrayView(m_bytes).sliced(copied, edit.from - copied);
+        if (edit.from == m_bytes.size() && !edit.text.isEmpty())
+            endLastLine();
         result += edit.text;
         copied = edit.to;
     }
     result += QByteArrayView(m_bytes).sliced(copied);
 
     for (qsizetype i = 0; i < newSections.size(); ++i) {
+        endLastLine();
         if (!result.isEmpty())
-            result += endsWithLineBreak(result) ? eol : eol + eol;
+            result += eol;
         result += headerLine(newSections[i]) + eol + newSectionLines[i];
+        ended = true;
     }
     m_bytes = result;
     parse();

@@ -65,4 +65,6 @@ private:
     QStringList m_sections; // each spelling once, in the order of the file; "" before any header
     QList<Entry> m_entries;
     QList<Header> m_headers;
+    bool m_quoteOpenAtEnd = false;
+    bool m_escapeOpenAtEnd = false;
 };

@@ -99,6 +99,8 @@ private slots:
     void linesTheStoreCannotReadDoNotStopASave();
     void aSaveKeepsEverythingElseInTheFile();
     void aSaveAddsToTheSectionItBelongsTo();
+    void aSaveAfterAnUnfinishedLastLine_data();
+    void aSaveAfterAnUnfinishedLastLine();
     void valuesReadBackExactlyAsQSettingsReadsThem_data();
     void valuesReadBackExactlyAsQSettingsReadsThem();
     void readsEveryValueAsQSettingsDoes_data();
@@ -289,6 +291,32 @@ void SettingsStoreTest::aSaveAddsToTheSectionItBelongsTo()
     QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"7"_s));
     QVERIFY(SaveSetting(App, u"Other"_s, u"B"_s, u"2"_s));
     QCOMPARE(fileText(), u"[options]\nDef_FGEmoti=7\n[Other]\nA=1\nB=2\n"_s);
+}
+
+void SettingsStoreTest::aSaveAfterAnUnfinishedLastLine_data()
+{
+    QTest::addColumn<QByteArray>("lastLine");
+
+    QTest::newRow("quote left open") << QByteArray("Note=\"open");
+    QTest::newRow("backslash at the end") << QByteArray("Note=a\\");
+    QTest::newRow("line continued at the end") << QByteArray("Note=a\\\r");
+}
+
+// What a save adds at the end must not be read as part of the file's unfinished last line.
+void SettingsStoreTest::aSaveAfterAnUnfinishedLastLine()
+{
+    QFETCH(QByteArray, lastLine);
+    writeIni("[Options]\nDef_BGEmoti=3\n" + lastLine);
+
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+    QVERIFY(SaveSetting(App, u"Other"_s, u"Key"_s, u"1"_s));
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, {}), u"20"_s);
+    QCOMPARE(GetSetting(App, u"Other"_s, u"Key"_s, {}), u"1"_s);
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefBGEmoti, {}), u"3"_s);
+    const QSettings settings(iniPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(u"Options/Def_FGEmoti"_s).toString(), u"20"_s);
+    QCOMPARE(settings.value(u"Other/Key"_s).toString(), u"1"_s);
+    QVERIFY(fileText().toUtf8().startsWith("[Options]\nDef_BGEmoti=3\n" + lastLine));
 }
 
 void SettingsStoreTest::valuesReadBackExactlyAsQSettingsReadsThem_data()

@@ -1,6 +1,7 @@
 #include "emoticonpictures.h"
 #include "functions.h"
 #include "mainwindow.h"
+#include "mosaigramversion.h"
 #include "programfont.h"
 #include "qtplatform.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mosaigram Generator"));
     QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
+    // The installed desktop entry's name, so the window manager matches window and entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MOSAIGRAM_APP_ID));
     QApplication::setWindowIcon(EmoticonPictures::windowIcon());
     QApplication::setFont(programFont());
 

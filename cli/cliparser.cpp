@@ -69,6 +69,7 @@ CliParser::CliParser()
         {u"version"_s, u"Show the version."_s},
     });
     m_parser.addOptions(pictureOptions());
+    m_parser.addOptions(shareOptions());
 }
 
 // Qt's own messages name only the tool's options; an unknown one is the user's text, quoted
@@ -114,6 +115,7 @@ CliRequest CliParser::parse(const QStringList &arguments)
         request.background = emoticonArgument(u"bg"_s, m_parser.value(u"bg"_s));
     readPreset(request);
     request.picture = readPictureRequest(m_parser);
+    request.share = readShareRequest(m_parser);
     return request;
 }
 

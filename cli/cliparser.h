@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "picture.h"
+#include "sharing.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -25,6 +26,7 @@ struct CliRequest {
     std::optional<double> spaceBetweenLine;
     std::optional<double> extendedChars;
     std::optional<PictureRequest> picture; // unset: print text
+    std::optional<ShareRequest> share;     // unset: the classic result, grid or JSON
 };
 
 // The tool's options, and how its arguments become a request.

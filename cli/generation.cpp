@@ -62,7 +62,9 @@ void translate(const CliRequest &request, StoredWhenAsked &stored, Generation &g
         throw CliFailure{ExitRefused, tooLongMessage()};
 }
 
-QJsonObject toJson(const Generation &generation)
+} // namespace
+
+QJsonObject resultJson(const Generation &generation)
 {
     const ResultSummary &summary = generation.summary;
     return {
@@ -84,8 +86,6 @@ QJsonObject toJson(const Generation &generation)
     };
 }
 
-} // namespace
-
 Generation generate(const CliRequest &request, StoredWhenAsked &stored)
 {
     Generation generation;
@@ -106,7 +106,8 @@ QString formatOutput(const Generation &generation, OutputForm form)
     case OutputForm::Grid:
         return generation.grid.GridText;
     case OutputForm::Json:
-        return QString::fromUtf8(QJsonDocument(toJson(generation)).toJson(QJsonDocument::Compact)) +
+        return QString::fromUtf8(
+                   QJsonDocument(resultJson(generation)).toJson(QJsonDocument::Compact)) +
                u'\n';
     }
     return {};

@@ -5,6 +5,7 @@
 #include "result.h"
 #include "storedoptions.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -37,6 +38,9 @@ struct Generation {
 // Completes the request from the store (emoticons, layout options) and from standard input
 // (the text), then runs the engine. Throws CliFailure when the text is refused.
 Generation generate(const CliRequest &request, StoredWhenAsked &stored);
+
+// Everything about the result, as --json prints it.
+QJsonObject resultJson(const Generation &generation);
 
 // What standard output gets for the chosen form.
 QString formatOutput(const Generation &generation, OutputForm form);

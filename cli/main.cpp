@@ -1,5 +1,6 @@
 #include "cliparser.h"
 #include "generation.h"
+#include "mosaigramversion.h"
 #include "textio.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
             writePicture(generation, *request.picture, stored);
             return {};
         }
+        if (request.share)
+            return formatSharedOutput(generation, *request.share, request.output);
         return formatOutput(generation, request.output);
     }
     }

@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
+
 // The program keeps colours as one integer: red + 256 * green + 65536 * blue.
 constexpr qint32 WhiteValue = 16777215;
 
@@ -38,4 +41,34 @@ inline int verdictColour(Fit fit)
         return 0x0000FF; // red
     }
     return 0;
+}
+
+// How far apart two colours read, as the contrast ratio of their relative luminances: 1 (the
+// same) to 21 (black on white). Text wants at least 4.5.
+inline double contrastRatio(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double component) {
+            return component <= 0.04045 ? component / 12.92
+                                        : std::pow((component + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+constexpr double ReadableContrast = 4.5;
+
+// The text colour to write on a background: the preferred one where it reads well enough,
+// otherwise black or white, whichever reads better.
+inline QColor readableTextColour(const QColor &preferred, const QColor &background)
+{
+    if (contrastRatio(preferred, background) >= ReadableContrast)
+        return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }

@@ -1,8 +1,10 @@
 #include "storedoptions.h"
 
+#include "chattarget.h"
 #include "emoticon.h"
 #include "numbertext.h"
 #include "settingskeys.h"
+#include "sharesettings.h"
 
 #include <cmath>
 
@@ -14,6 +16,12 @@ constexpr qint32 White = 16777215;
 QString onOff(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A custom text that breaks a rule reads as none.
+QString acceptedCustomText(const QString &text)
+{
+    return customTextProblem(text).isEmpty() ? text : QString();
 }
 
 } // namespace
@@ -36,6 +44,21 @@ StoredOptions::Key StoredOptions::keyOf(Option option)
         return {Section, ExtendedChars, ExtendedChars, DefaultExtendedChars};
     case Option::PrevBGColour:
         return {Section, PrevBGColourRead, PrevBgColourWritten, DefaultPrevBGColour};
+    case Option::ShareStyle:
+        return {ShareSettings::Section, ShareSettings::StyleKey, ShareSettings::StyleKey,
+                shareStyleId(ShareSettings::DefaultStyle)};
+    case Option::ShareChat:
+        return {ShareSettings::Section, ShareSettings::ChatKey, ShareSettings::ChatKey,
+                ShareSettings::DefaultChat};
+    case Option::ShareCustomLimit:
+        return {ShareSettings::Section, ShareSettings::CustomLimitKey,
+                ShareSettings::CustomLimitKey, QString()};
+    case Option::ShareCustomForeground:
+        return {ShareSettings::Section, ShareSettings::CustomForegroundKey,
+                ShareSettings::CustomForegroundKey, QString()};
+    case Option::ShareCustomBackground:
+        return {ShareSettings::Section, ShareSettings::CustomBackgroundKey,
+                ShareSettings::CustomBackgroundKey, QString()};
     case Option::Count:
         break;
     }
@@ -134,6 +157,37 @@ qint32 StoredOptions::previewColour() const
     return colour >= 0 && colour <= White ? static_cast<qint32>(colour) : White;
 }
 
+ShareStyle StoredOptions::shareStyle() const
+{
+    return shareStyleFromId(text(Option::ShareStyle)).value_or(ShareSettings::DefaultStyle);
+}
+
+QString StoredOptions::shareChat() const
+{
+    const QString &chat = text(Option::ShareChat);
+    return chat == ShareSettings::CustomChat || ChatTargets::find(chat) != nullptr
+               ? chat
+               : ShareSettings::DefaultChat;
+}
+
+int StoredOptions::shareCustomLimit() const
+{
+    bool ok = false;
+    const qint64 limit = text(Option::ShareCustomLimit).trimmed().toLongLong(&ok);
+    return ok && ChatTargets::isValidCustomLimit(limit) ? static_cast<int>(limit)
+                                                        : ShareSettings::DefaultCustomLimit;
+}
+
+QString StoredOptions::shareCustomForeground() const
+{
+    return acceptedCustomText(text(Option::ShareCustomForeground));
+}
+
+QString StoredOptions::shareCustomBackground() const
+{
+    return acceptedCustomText(text(Option::ShareCustomBackground));
+}
+
 void StoredOptions::setDefaultForeground(int position)
 {
     set(Option::DefFGEmoti, QString::number(position));
@@ -162,6 +216,31 @@ void StoredOptions::setSpaceBetweenLine(bool on)
 void StoredOptions::setPreviewColour(qint32 colour)
 {
     set(Option::PrevBGColour, QString::number(colour));
+}
+
+void StoredOptions::setShareStyle(ShareStyle style)
+{
+    set(Option::ShareStyle, shareStyleId(style));
+}
+
+void StoredOptions::setShareChat(const QString &chat)
+{
+    set(Option::ShareChat, chat);
+}
+
+void StoredOptions::setShareCustomLimit(int limit)
+{
+    set(Option::ShareCustomLimit, QString::number(limit));
+}
+
+void StoredOptions::setShareCustomForeground(const QString &text)
+{
+    set(Option::ShareCustomForeground, text);
+}
+
+void StoredOptions::setShareCustomBackground(const QString &text)
+{
+    set(Option::ShareCustomBackground, text);
 }
 
 bool StoredOptions::save()

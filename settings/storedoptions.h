@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settingsstore.h"
+#include "sharestyle.h"
 #include "translator.h"
 
 #include <QString>
@@ -42,12 +43,27 @@ public:
     // and as the preview shows it: rounded half to even, white when it is no colour.
     qint32 previewColour() const;
 
+    // The Share window's choices, each as its default when missing or breaking its rule: a
+    // style id ("codes", "emoji", "shortcodes", "custom"); a built-in chat's id or "custom"; a
+    // whole number within the custom limits; a custom text customTextProblem accepts.
+    ShareStyle shareStyle() const;
+    QString shareChat() const;
+    int shareCustomLimit() const;
+    QString shareCustomForeground() const;
+    QString shareCustomBackground() const;
+
     void setDefaultForeground(int position);
     void setDefaultBackground(int position);
     void setShowLeftSpace(bool on);
     void setShowTopSpace(bool on);
     void setSpaceBetweenLine(bool on);
     void setPreviewColour(qint32 colour);
+    void setShareStyle(ShareStyle style);
+    void setShareChat(const QString &chat);
+    void setShareCustomLimit(int limit);
+    // Stored as typed, even while it breaks a rule (it then reads back as empty).
+    void setShareCustomForeground(const QString &text);
+    void setShareCustomBackground(const QString &text);
 
     // Writes every value set since load(), in the order set, in one write; false when the store
     // could not be written.
@@ -63,6 +79,11 @@ private:
         SpaceBetweenLine,
         ExtendedChars,
         PrevBGColour,
+        ShareStyle,
+        ShareChat,
+        ShareCustomLimit,
+        ShareCustomForeground,
+        ShareCustomBackground,
         Count
     };
 

@@ -1,3 +1,4 @@
+#include "mosaigramversion.h"
 #include "result.h"
 #include "settingskeys.h"
 #include "settingsstore.h"

@@ -166,6 +166,7 @@ void AboutFrm::buildLabels(const QString &version)
         makeLabel(this, QStringLiteral("LogoPic"), QString(), QRect(0, 0, ClientSize.width(), 103));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(LogoBanner());
+    logo->setAccessibleName(QStringLiteral("Mosaigram Generator"));
 
     const auto label = [this](const QString &name, const QString &caption, const QRect &place,
                               bool bold, Qt::Alignment alignment) {
@@ -207,6 +208,7 @@ void AboutFrm::buildThanksBox()
     thanks->setReadOnly(true);
     thanks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     thanks->setPlainText(thanksText());
+    nameWithLabel(findChild<QLabel *>(QStringLiteral("ThanksLabel")), thanks);
     QPalette palette = thanks->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     thanks->setPalette(palette);

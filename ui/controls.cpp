@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &caption,
                   const QRect &geometry)
@@ -14,10 +15,27 @@ QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &cap
     return placeControl(new QLabel(caption, parent), objectName, geometry);
 }
 
+void nameWithLabel(QLabel *label, QWidget *control)
+{
+    label->setBuddy(control);
+    QString name = label->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (name.endsWith(u':'))
+        name.chop(1);
+    control->setAccessibleName(name.trimmed());
+}
+
 QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,
                      const QRect &geometry)
 {
     return placeControl(new QGroupBox(title, parent), objectName, geometry);
+}
+
+void styleFrames(QWidget *window)
+{
+    window->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,

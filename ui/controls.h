@@ -23,9 +23,16 @@ template <typename T> T *placeControl(T *control, const QString &objectName, con
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &caption,
                   const QRect &geometry);
 
+// Makes a label the buddy of the control it names, so that its access key and screen readers
+// find the control; the control takes the caption, without its colon, as its accessible name.
+void nameWithLabel(QLabel *label, QWidget *control);
+
 // A captioned frame that groups the controls placed inside it.
 QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,
                      const QRect &geometry);
+// Draws the frames inside a window in the program's one frame style: the caption on the
+// frame's top line, so that the controls placed below it have room.
+void styleFrames(QWidget *window);
 
 // A push button that Enter presses while it has the focus; no window has a default button.
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,

@@ -3,6 +3,7 @@
 #include "translator.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +16,41 @@ const QString CrLf = QStringLiteral("\r\n");
 bool isLineBreak(QChar c)
 {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// What a character of text coming in becomes in the box: a line break (CR LF, LF, CR and
+// the separators the document itself uses) counts two, any other code point one.
+bool breaksLine(QChar c)
+{
+    return c == u'\n' || c == u'\r' || isLineBreak(c) || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+// The longest start of an incoming text that counts no more than the room left.
+QString fittingStart(const QString &text, int room)
+{
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const QChar c = text.at(end);
+        qsizetype next = end + 1;
+        if (c == u'\r' && next < text.size() && text.at(next) == u'\n')
+            ++next;
+        else if (c.isHighSurrogate() && next < text.size() && text.at(next).isLowSurrogate())
+            ++next;
+        room -= breaksLine(c) ? 2 : 1;
+        if (room < 0)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
+
+// The characters of the selected text as the box counts them.
+int selectionLength(const QTextCursor &cursor)
+{
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, CrLf);
+    text.replace(QChar::LineSeparator, CrLf);
+    return characterCount(text);
 }
 
 // The characters a key adds at most: Enter and Shift+Enter make a line break, which counts two.
@@ -70,7 +106,13 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void LimitedTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    editWithinLimit([this, source] { QPlainTextEdit::insertFromMimeData(source); });
+    // Only what can fit reaches the document, as plain text: a megabyte pasted or dropped is
+    // cut here, before the document lays it out and keeps it for undo. A drop that moves
+    // text inside the box has already taken it out at its old place.
+    const int room = m_maxLength - length() + selectionLength(textCursor());
+    QMimeData fitting;
+    fitting.setText(fittingStart(source->text(), room));
+    editWithinLimit([this, &fitting] { QPlainTextEdit::insertFromMimeData(&fitting); });
 }
 
 void LimitedTextEdit::editWithinLimit(const std::function<void()> &edit)

@@ -11,6 +11,8 @@
 // Typing, Enter, Shift+Enter, paste, drop and input-method commits all keep to the limit: text
 // that would pass it is cut to what fits, as a text box with a maximum length does. The cut is
 // made inside the same undo step as the input, so undo and redo never bring back a longer text.
+// Pasted and dropped text is cut before it reaches the document, so even a megabyte costs no
+// layout and leaves nothing of its excess in the undo history.
 class LimitedTextEdit : public QPlainTextEdit
 {
     Q_OBJECT

@@ -8,11 +8,13 @@
 #include "functions.h"
 #include "limitedtextedit.h"
 #include "optionsfrm.h"
+#include "plaintextcopy.h"
 #include "platform.h"
 #include "presetfrm.h"
 #include "presets.h"
 #include "prevfrm.h"
 #include "result.h"
+#include "sharewindow.h"
 #include "storedoptions.h"
 #include "translator.h"
 
@@ -60,8 +62,26 @@ QString programVersion()
         .arg(version.microVersion());
 }
 
+// Shows a display box's background, a verdict or length colour or the normal one, with its
+// digits in the normal text colour where that reads well on it, else in black or white.
+void setBoxColour(QLineEdit *box, const QColor &colour)
+{
+    const QPalette normal = QApplication::palette(box);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text,
+                     readableTextColour(normal.color(QPalette::Active, QPalette::Text), colour));
+    box->setPalette(palette);
+}
+
+// The background of an enabled text box, whatever state the display box is in.
+void setNormalBoxColour(QLineEdit *box)
+{
+    setBoxColour(box, QApplication::palette(box).color(QPalette::Active, QPalette::Base));
+}
+
 // A box that only shows a value: disabled, so neither focusable nor editable, yet drawn with
-// the enabled text colour so that it stays readable.
+// the normal text-box colours so that it stays readable and all such boxes look alike.
 QLineEdit *makeDisplayBox(QWidget *frame, const QString &name, const QString &text,
                           Qt::Alignment alignment, const QRect &geometry)
 {
@@ -70,23 +90,60 @@ QLineEdit *makeDisplayBox(QWidget *frame, const QString &name, const QString &te
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setEnabled(false);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     palette.color(QPalette::Active, QPalette::Text));
-    box->setPalette(palette);
+    setNormalBoxColour(box);
     return box;
 }
 
 // A read-only text box whose text the user can still select and copy, with mouse and keyboard.
-QPlainTextEdit *makeReadOnlyText(QWidget *frame, const QString &name, const QString &text,
-                                 const QRect &geometry)
+template <typename Edit>
+Edit *makeReadOnlyText(Edit *edit, const QString &name, const QString &text, const QRect &geometry)
 {
-    auto *edit = placeControl(new QPlainTextEdit(text, frame), name, geometry);
+    placeControl(edit, name, geometry);
+    edit->setPlainText(text);
     edit->setReadOnly(true);
     edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit->setFocusPolicy(Qt::StrongFocus);
     edit->setTabChangesFocus(true);
     return edit;
+}
+
+// Whether a text holds anything that could lay it out right to left: a right-to-left letter
+// or digit, or a direction control.
+bool mayRunRightToLeft(const QString &text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The unrecognised list as shown: left to right in the order found, whatever it holds. Each
+// character is isolated from its neighbours, so neither a right-to-left letter nor a direction
+// control among them reorders the list; a list without such characters is shown as it is.
+QString leftToRightList(const QString &list)
+{
+    if (!mayRunRightToLeft(list))
+        return list;
+    QString shown(QChar(0x200E)); // a left-to-right mark: the list reads left to right
+    for (const char32_t c : list.toUcs4())
+        shown += QChar(0x2066) + QString::fromUcs4(&c, 1) + QChar(0x2069);
+    return shown;
 }
 
 // The open list is wide enough for every name, whatever the closed box shows.
@@ -115,10 +172,7 @@ Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientSize);
-    // Frame captions sit on the frame's top line, so the controls placed below it have room.
-    client->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+    styleFrames(client);
     setCentralWidget(client);
     createTextFrame(client);
     createEmoticonFrame(client);
@@ -161,6 +215,10 @@ void Main::createMenus()
     };
 
     QMenu *fileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    m_fileMenuShare =
+        addItem(fileMenu, QStringLiteral("FileMenu_Share"), QStringLiteral("&Share..."));
+    m_fileMenuShare->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    fileMenu->addSeparator();
     m_fileMenuQuit = addItem(fileMenu, QStringLiteral("FileMenu_Quit"), QStringLiteral("&Quit"));
     QMenu *viewMenu = addMenu(QStringLiteral("ViewMenu"), QStringLiteral("&View"));
     m_viewMenuPrev = addItem(viewMenu, QStringLiteral("ViewMenu_Prev"), QStringLiteral("&Preview"));
@@ -169,6 +227,7 @@ void Main::createMenus()
     QMenu *helpMenu = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
     m_helpMenuAbt = addItem(helpMenu, QStringLiteral("HelpMenu_Abt"), QStringLiteral("&About"));
 
+    connect(m_fileMenuShare, &QAction::triggered, this, &Main::FileMenu_Share_Click);
     connect(m_fileMenuQuit, &QAction::triggered, this, &Main::FileMenu_Quit_Click);
     connect(m_viewMenuPrev, &QAction::triggered, this, &Main::ViewMenu_Prev_Click);
     connect(m_viewMenuOpt, &QAction::triggered, this, &Main::ViewMenu_Opt_Click);
@@ -206,25 +265,31 @@ void Main::createEmoticonFrame(QWidget *client)
 {
     QGroupBox *frame = makeFrame(client, QStringLiteral("EmotiFrame"), QStringLiteral("Emoticons"),
                                  fromTwips(120, 2520, 4215, 1215));
-    makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
-              fromTwips(135, 315, 1575, 255));
+    QLabel *fgLabel =
+        makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
+                  fromTwips(135, 315, 1575, 255));
     m_fgCombo =
         makeEmoticonPicker(frame, QStringLiteral("FGCombo"), fromTwips(1800, 240, 2295, 375));
     widenListToFitNames(m_fgCombo);
-    makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Background Emoticon:"),
-              fromTwips(135, 780, 1635, 255));
+    nameWithLabel(fgLabel, m_fgCombo);
+    QLabel *bgLabel =
+        makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Background Emoticon:"),
+                  fromTwips(135, 780, 1635, 255));
     m_bgCombo =
         makeEmoticonPicker(frame, QStringLiteral("BGCombo"), fromTwips(1800, 720, 2295, 375));
     widenListToFitNames(m_bgCombo);
+    nameWithLabel(bgLabel, m_bgCombo);
 }
 
 void Main::createResultFrame(QWidget *client)
 {
     QGroupBox *frame = makeFrame(client, QStringLiteral("ResFrame"), QStringLiteral("Results"),
                                  fromTwips(4440, 120, 4575, 3615));
-    // No word wrap: each grid row stays one line.
-    m_resText = makeReadOnlyText(frame, QStringLiteral("ResText"), QString(),
+    // No word wrap: each grid row stays one line. A copy is the result text exactly, with the
+    // CR LF line breaks "Results length" counts.
+    m_resText = makeReadOnlyText(new PlainTextBox(frame), QStringLiteral("ResText"), QString(),
                                  fromTwips(120, 240, 4335, 3255));
+    m_resText->setCopyLineBreak(QStringLiteral("\r\n"));
     m_resText->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_resText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_resText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -255,24 +320,31 @@ void Main::createStatisticsFrame(QWidget *client)
     };
     int top = 240;
     for (const CountRow &row : rows) {
-        makeLabel(frame, QString::fromUtf16(row.label), QString::fromUtf16(row.caption),
-                  fromTwips(120, top, row.labelWidth, 255));
+        QLabel *label =
+            makeLabel(frame, QString::fromUtf16(row.label), QString::fromUtf16(row.caption),
+                      fromTwips(120, top, row.labelWidth, 255));
         this->*row.member = makeDisplayBox(frame, QString::fromUtf16(row.box), Zero,
                                            Qt::AlignHCenter, fromTwips(2280, top, 975, 285));
+        nameWithLabel(label, this->*row.member);
         top += 360;
     }
 
-    makeLabel(frame, QStringLiteral("UnRecogLabel"), QStringLiteral("Un-recognised characters:"),
-              fromTwips(3480, 240, 1935, 255));
+    QLabel *unRecogLabel =
+        makeLabel(frame, QStringLiteral("UnRecogLabel"),
+                  QStringLiteral("Un-recognised characters:"), fromTwips(3480, 240, 1935, 255));
     m_unRecogBox = makeDisplayBox(frame, QStringLiteral("UnRecogBox"), None, Qt::AlignLeft,
                                   fromTwips(5400, 240, 3375, 285));
-    makeLabel(frame, QStringLiteral("InfoLabel"), QStringLiteral("Information:"),
-              fromTwips(3480, 600, 855, 255));
-    m_infoBox =
-        makeReadOnlyText(frame, QStringLiteral("InfoBox"), None, fromTwips(3480, 840, 5295, 1095));
+    m_unRecogBox->setLayoutDirection(Qt::LeftToRight);
+    nameWithLabel(unRecogLabel, m_unRecogBox);
+    showUnrecognised(None);
+    QLabel *infoLabel = makeLabel(frame, QStringLiteral("InfoLabel"),
+                                  QStringLiteral("Information:"), fromTwips(3480, 600, 855, 255));
+    m_infoBox = makeReadOnlyText(new QPlainTextEdit(frame), QStringLiteral("InfoBox"), None,
+                                 fromTwips(3480, 840, 5295, 1095));
     m_infoBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_infoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_infoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    nameWithLabel(infoLabel, m_infoBox);
 }
 
 void Main::setFocusOrder()
@@ -333,6 +405,8 @@ void Main::setCurrentPicks(int background, int foreground)
     m_currentFG = foreground;
     if (m_preview != nullptr)
         m_preview->setPicks(background, foreground);
+    if (m_share != nullptr)
+        m_share->setPicks(background, foreground);
 }
 
 void Main::showResult(int background, int foreground)
@@ -348,11 +422,21 @@ void Main::showResult(int background, int foreground)
     m_ttlEmotiUsedBox->setText(QString::number(result.TotalUsed));
     m_emotiFGUsedBox->setText(QString::number(result.ForegroundUsed));
     m_emotiBGUsedBox->setText(QString::number(result.BackgroundUsed));
-    m_unRecogBox->setText(result.UnrecognisedText);
-    m_unRecogBox->setCursorPosition(0);
+    showUnrecognised(result.UnrecognisedText);
     m_infoBox->setPlainText(result.AdviceText);
 
     updateOpenPreview();
+    refreshOpenShare();
+}
+
+// The box shows the start of a long list; its tool tip shows all of it, wrapped.
+void Main::showUnrecognised(const QString &list)
+{
+    const QString shown = leftToRightList(list);
+    m_unRecogBox->setText(shown);
+    m_unRecogBox->setCursorPosition(0);
+    m_unRecogBox->setToolTip(QStringLiteral("<p>") + shown.toHtmlEscaped() +
+                             QStringLiteral("</p>"));
 }
 
 void Main::TransText_Change()
@@ -387,11 +471,14 @@ void Main::Clear()
     m_ttlEmotiUsedBox->setText(Zero);
     m_emotiBGUsedBox->setText(Zero);
     m_emotiFGUsedBox->setText(Zero);
-    m_unRecogBox->setText(None);
+    showUnrecognised(None);
     m_infoBox->setPlainText(None);
 
     m_functions.grid().clear();
     clearOpenPreview();
+    refreshOpenShare();
+    // Clear has just disabled itself and lost the focus: the next keystrokes go to the text.
+    m_transText->setFocus(Qt::OtherFocusReason);
 }
 
 void Main::FileMenu_Quit_Click()
@@ -399,21 +486,11 @@ void Main::FileMenu_Quit_Click()
     m_platform.exitNow(EXIT_SUCCESS);
 }
 
-void Main::setBoxColour(QLineEdit *box, const QColor &colour)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour);
-    box->setPalette(palette);
-}
-
-void Main::setNormalBoxColour(QLineEdit *box)
-{
-    setBoxColour(box, QApplication::palette(box).color(QPalette::Active, QPalette::Base));
-}
-
 void Main::closeEvent(QCloseEvent *event)
 {
     closeOpenPreview();
+    if (m_share != nullptr)
+        m_share->close();
     event->accept();
 }
 
@@ -451,25 +528,49 @@ void Main::ViewMenu_Prev_Click()
     updateOpenPreview();
 }
 
+ShareWindow *Main::shareWindow() const
+{
+    return m_share;
+}
+
+// One Share window at a time, beside this one: a second choice of the item brings it to the
+// front. It reads the run's one grid and is told the picks and every change of the picture.
+void Main::FileMenu_Share_Click()
+{
+    if (m_share != nullptr) {
+        m_share->raise();
+        m_share->activateWindow();
+        return;
+    }
+    m_share = new ShareWindow(m_functions.grid(), *this);
+    m_share->setPicks(m_currentBG, m_currentFG);
+    m_share->refresh();
+    m_share->show();
+}
+
 // The Presets, Options and About windows are built anew at each opening, stand in for this
 // window while open and delete themselves when they close.
 void Main::PresetBtn_Click()
 {
     auto *presets = new PresetFrm(*this);
     connect(presets, &PresetFrm::presetChosen, this, &Main::loadChosenPreset);
+    connect(presets, &StandInWindow::closed, this, &Main::raiseOpenPreview);
     presets->Open();
 }
 
 void Main::ViewMenu_Opt_Click()
 {
     OptionsFrm *options = OptionsFrm::openOver(m_platform, *this);
-    if (options != nullptr)
+    if (options != nullptr) {
         connect(options, &OptionsFrm::optionsSaved, this, &Main::recolourOpenPreview);
+        connect(options, &StandInWindow::closed, this, &Main::raiseOpenPreview);
+    }
 }
 
 void Main::HelpMenu_Abt_Click()
 {
     auto *about = new AboutFrm(m_appVersion, m_platform, *this);
+    connect(about, &StandInWindow::closed, this, &Main::raiseOpenPreview);
     about->Open();
 }
 
@@ -506,8 +607,21 @@ void Main::closeOpenPreview()
         m_preview->close();
 }
 
+// Back from a window that stood in for this one: an open preview stays above this window.
+void Main::raiseOpenPreview()
+{
+    if (previewChecked() && m_preview != nullptr)
+        m_preview->showAboveOwner();
+}
+
 void Main::recolourOpenPreview(qint32 colour)
 {
     if (previewChecked() && m_preview != nullptr)
         m_preview->ChangeColour(colour);
+}
+
+void Main::refreshOpenShare()
+{
+    if (m_share != nullptr)
+        m_share->refresh();
 }

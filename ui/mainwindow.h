@@ -7,11 +7,12 @@
 
 class Functions;
 class LimitedTextEdit;
+class PlainTextBox;
 class Platform;
 class PrevFrm;
+class ShareWindow;
 struct Preset;
 class QAction;
-class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -49,6 +50,8 @@ public:
     bool previewChecked() const;
     // The open preview window, or null.
     PrevFrm *previewWindow() const;
+    // The open Share window, or null.
+    ShareWindow *shareWindow() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,11 +72,10 @@ private:
     // Records the picks the grid is drawn with, and tells an open preview.
     void setCurrentPicks(int background, int foreground);
     void Clear();
+    void showUnrecognised(const QString &list);
     void TransText_Change();
+    void FileMenu_Share_Click();
     void FileMenu_Quit_Click();
-    // Shows a display box's background: a verdict or length colour, or the normal one.
-    void setBoxColour(QLineEdit *box, const QColor &colour);
-    void setNormalBoxColour(QLineEdit *box);
 
     // The secondary windows.
     void ViewMenu_Prev_Click();
@@ -84,6 +86,9 @@ private:
     void clearOpenPreview();
     void closeOpenPreview();
     void recolourOpenPreview(qint32 colour);
+    void raiseOpenPreview();
+    // Shows the grid as it is now in an open Share window.
+    void refreshOpenShare();
     // The Presets window's Load: the preset's picture, and the text entry locked until Clear.
     void loadChosenPreset(const Preset &preset);
 
@@ -95,6 +100,7 @@ private:
     int m_currentBG = 0;
     int m_currentFG = 0;
     QPointer<PrevFrm> m_preview;
+    QPointer<ShareWindow> m_share;
 
     LimitedTextEdit *m_transText = nullptr;
     QPushButton *m_goBtn = nullptr;
@@ -102,7 +108,7 @@ private:
     QPushButton *m_clearBtn = nullptr;
     QComboBox *m_fgCombo = nullptr;
     QComboBox *m_bgCombo = nullptr;
-    QPlainTextEdit *m_resText = nullptr;
+    PlainTextBox *m_resText = nullptr;
     QLineEdit *m_txtLengthBox = nullptr;
     QLineEdit *m_resLengthBox = nullptr;
     QLineEdit *m_ttlEmotiUsedBox = nullptr;
@@ -110,6 +116,7 @@ private:
     QLineEdit *m_emotiFGUsedBox = nullptr;
     QLineEdit *m_unRecogBox = nullptr;
     QPlainTextEdit *m_infoBox = nullptr;
+    QAction *m_fileMenuShare = nullptr;
     QAction *m_fileMenuQuit = nullptr;
     QAction *m_viewMenuPrev = nullptr;
     QAction *m_viewMenuOpt = nullptr;

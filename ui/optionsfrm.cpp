@@ -151,12 +151,16 @@ void OptionsFrm::buildWindow()
 
 void OptionsFrm::buildGeneralPage(QWidget *page)
 {
-    makeLabel(page, QStringLiteral("Label2"), QStringLiteral("Default foreground Emoticon:"),
-              QRect(9, 21, 141, 17));
+    QLabel *fgLabel =
+        makeLabel(page, QStringLiteral("Label2"), QStringLiteral("Default foreground Emoticon:"),
+                  QRect(9, 21, 141, 17));
     m_fgCombo = makeEmoticonPicker(page, QStringLiteral("FGCombo"), QRect(208, 16, 153, 22));
-    makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Default background Emoticon:"),
-              QRect(9, 52, 147, 17));
+    nameWithLabel(fgLabel, m_fgCombo);
+    QLabel *bgLabel =
+        makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Default background Emoticon:"),
+                  QRect(9, 52, 147, 17));
     m_bgCombo = makeEmoticonPicker(page, QStringLiteral("BGCombo"), QRect(208, 48, 153, 22));
+    nameWithLabel(bgLabel, m_bgCombo);
     m_genDefBtn = makeButton(page, QStringLiteral("GenDefBtn"), QStringLiteral("Restore Defaults"),
                              QRect(128, 144, 113, 25));
 }
@@ -191,10 +195,11 @@ void OptionsFrm::buildTextOptionsPage(QWidget *page)
 
 void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
 {
-    makeLabel(page, QStringLiteral("BGLabel"), QStringLiteral("Background Colour:"),
-              QRect(9, 22, 97, 17));
+    QLabel *colourLabel = makeLabel(page, QStringLiteral("BGLabel"),
+                                    QStringLiteral("Background Colour:"), QRect(9, 22, 97, 17));
     m_colourShape =
         placeControl(new QFrame(page), QStringLiteral("ColourShape"), QRect(168, 16, 57, 24));
+    nameWithLabel(colourLabel, m_colourShape);
     m_colourShape->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_colourShape->setAutoFillBackground(true);
     QPalette outline = m_colourShape->palette();
@@ -300,6 +305,8 @@ void OptionsFrm::setSwatchColour(const QColor &colour)
     QPalette fill = m_colourShape->palette();
     fill.setColor(QPalette::Window, colour);
     m_colourShape->setPalette(fill);
+    // A screen reader tells the colour the swatch shows.
+    m_colourShape->setAccessibleDescription(colour.name());
 }
 
 // The store could not be read into the controls or written: nothing sensible is left to do.

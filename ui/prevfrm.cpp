@@ -4,14 +4,18 @@
 #include "controls.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
+#include "placement.h"
 #include "previewcolour.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringView>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -31,6 +35,7 @@ constexpr int RowPitch = 24;
 // The cells are as wide as the pictures, so no picture loses its rightmost pixel column; the
 // columns then touch, as the pictures do in a chat window.
 constexpr QSize CellSize(EmoticonPictures::Size, EmoticonPictures::Size);
+const QString EmptyCellName = QStringLiteral("Empty");
 
 // Moves a bar to 0 (redrawing if that is a change) and fits its range; a grid that fits the
 // window leaves the bar disabled at 0.
@@ -52,6 +57,31 @@ QScrollBar *makeScroll(Qt::Orientation orientation, const QRect &geometry, const
     return bar;
 }
 
+// What a screen reader reads for a cell: the emoticon it shows, or that it is empty, asked
+// when it is read, so that a redraw only assigns pictures.
+class PreviewCellAccessible final : public QAccessibleWidget
+{
+public:
+    explicit PreviewCellAccessible(PreviewCell *cell)
+        : QAccessibleWidget(cell, QAccessible::Graphic)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const PreviewCell *>(widget())->pictureName();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *previewCellAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PreviewCell") && object->isWidgetType())
+        return new PreviewCellAccessible(static_cast<PreviewCell *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 PreviewCell::PreviewCell(QWidget *parent) : QWidget(parent)
@@ -68,6 +98,11 @@ void PreviewCell::setPicture(int position)
         return;
     m_picture = picture;
     update();
+}
+
+QString PreviewCell::pictureName() const
+{
+    return m_picture != 0 ? EmoticonCatalogue::entries().at(m_picture - 1).name : EmptyCellName;
 }
 
 void PreviewCell::setBackground(const QColor &colour)
@@ -113,11 +148,18 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Mosaigram Preview"));
+    // The cells answer screen readers through their own accessible interface, known to Qt once.
+    static const bool cellsNamed = [] {
+        QAccessible::installFactory(previewCellAccessible);
+        return true;
+    }();
+    Q_UNUSED(cellsNamed);
     setWindowIcon(EmoticonPictures::windowIcon());
     setFixedSize(ClientSize);
 
     m_prevFrame =
         makeFrame(this, QStringLiteral("PrevFrame"), QStringLiteral("Preview"), FrameRect);
+    styleFrames(this);
 
     m_bgShape = placeControl(new PreviewShape(m_prevFrame), QStringLiteral("BGShape"), ShapeRect);
 
@@ -127,6 +169,8 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
         auto *cell =
             placeControl(new PreviewCell(m_prevFrame), QStringLiteral("PrevPic%1").arg(n),
                          QRect(FirstCell + QPoint(ColumnPitch * column, RowPitch * row), CellSize));
+        cell->setAccessibleDescription(
+            QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
         m_prevPic[static_cast<size_t>(n)] = cell;
     }
 
@@ -135,6 +179,9 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
     // Every change of position, by the user or by UpdateScrolls, redraws at once.
     connect(m_hScroll, &QScrollBar::valueChanged, this, &PrevFrm::redraw);
     connect(m_vScroll, &QScrollBar::valueChanged, this, &PrevFrm::redraw);
+    // The wheel over the bars moves them as over the pictures.
+    m_hScroll->installEventFilter(this);
+    m_vScroll->installEventFilter(this);
 
     // Left to Qt's own Enter handling: in this QDialog the button is the default one.
     m_closeBtn = placeControl(new QPushButton(QStringLiteral("Close"), this),
@@ -182,27 +229,65 @@ void PrevFrm::ChangeColour(qint32 NewColour)
         cell->setBackground(colour);
 }
 
+// One row (with Shift, or a sideways wheel, one column) per step of the wheel, as an arrow of
+// the bar moves it; a fine-grained wheel adds up its small steps.
+void PrevFrm::wheelEvent(QWheelEvent *event)
+{
+    QPoint delta = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ShiftModifier) && delta.x() == 0)
+        delta = QPoint(delta.y(), 0);
+    m_wheelTurn += delta;
+    const QPoint steps(m_wheelTurn.x() / WheelStep, m_wheelTurn.y() / WheelStep);
+    m_wheelTurn -= steps * WheelStep;
+    // Turning the wheel away from the user (a positive delta) goes up, or left.
+    if (steps.x() != 0)
+        m_hScroll->setValue(m_hScroll->value() - steps.x());
+    if (steps.y() != 0)
+        m_vScroll->setValue(m_vScroll->value() - steps.y());
+    event->accept();
+}
+
+bool PrevFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && (watched == m_hScroll || watched == m_vScroll)) {
+        wheelEvent(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void PrevFrm::done(int result)
 {
     ClearPreview(*this);
     QDialog::done(result);
 }
 
-// To the right of the main window when the screen has room there, otherwise over its right
-// edge; always inside the screen.
+// Beside the main window where the screen has room, else where it covers the least of it.
+// This window has no frame yet; the window manager gives it one like its owner's.
 void PrevFrm::placeBeside(const QWidget &owner)
 {
     const QScreen *screen = owner.screen();
     if (screen == nullptr)
         return;
-    const QRect available = screen->availableGeometry();
     const QRect ownerFrame = owner.frameGeometry();
-    QPoint topLeft(ownerFrame.right() + 1 + 8, ownerFrame.top());
-    topLeft.setX(
-        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - width())));
-    topLeft.setY(
-        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
-    move(topLeft);
+    const QRect ownerClient = owner.geometry();
+    const QMargins decoration(
+        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    move(::placeBeside(size().grownBy(decoration), ownerFrame, screen->availableGeometry(),
+                       WindowGap));
+}
+
+// A window manager may forget that this window belongs to its owner while the owner is
+// hidden, and then stack the owner above it for good. Showing this window anew tells it
+// again, where it was, and raises it.
+void PrevFrm::showAboveOwner()
+{
+    const QPoint place = pos();
+    hide();
+    move(place);
+    show();
+    raise();
 }
 
 void DrawPreview(PrevFrm &preview, const QString &gridText, qint16 columnOffset, qint16 rowOffset,

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPoint>
 #include <QScrollBar>
 #include <QString>
 #include <QtGlobal>
@@ -27,6 +28,8 @@ public:
     int picture() const { return m_picture; }
     // Shows the picture of a catalogue position; 0 (or any position outside 1..20) empties it.
     void setPicture(int position);
+    // The name of the emoticon shown, or "Empty": what a screen reader reads for the cell.
+    QString pictureName() const;
     QColor background() const { return m_background; }
     void setBackground(const QColor &colour);
 
@@ -89,11 +92,24 @@ public:
     QScrollBar &HScroll() const;
     QScrollBar &VScroll() const;
 
+    // Puts the open window above its owner again once the owner is back on screen.
+    void showAboveOwner();
+
     // Every way of closing (Close, the close box, Escape, close()) ends here: the cells are
     // emptied before the window goes, then finished() tells the main window.
     void done(int result) override;
 
+protected:
+    // The wheel over the window scrolls the pictures: down and up, with Shift across.
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // One notch of an ordinary mouse wheel, in eighths of a degree.
+    static constexpr int WheelStep = 120;
+    // Between this window and its owner when it opens beside it, in pixels.
+    static constexpr int WindowGap = 8;
+
     void placeBeside(const QWidget &owner);
 
     const MessageGrid &m_grid;
@@ -105,6 +121,8 @@ private:
     QScrollBar *m_vScroll = nullptr;
     QScrollBar *m_hScroll = nullptr;
     QPushButton *m_closeBtn = nullptr;
+    // What the wheel has turned short of a whole step.
+    QPoint m_wheelTurn;
 };
 
 // Shows grid cell (rowOffset + r, columnOffset + c) in display cell (r, c): the foreground

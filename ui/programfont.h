@@ -4,13 +4,10 @@
 
 // One font for every window. The windows have fixed layouts measured in pixels, so the font
 // is set in pixels too (independent of the screen's dots per inch) and narrowed slightly so
-// that every caption fits its place. Liberation Sans comes from Debian's fonts-liberation2;
-// where it is missing Qt substitutes the nearest sans-serif font.
-inline QFont programFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setStretch(94);
-    return font;
-}
+// that every caption fits its place. Liberation Sans (and the About logo's DejaVu Sans Bold)
+// are compiled into the program and registered by the first call, so every machine draws the
+// windows with the same font files, whatever fonts it has installed.
+QFont programFont();
+
+// Registers the bundled fonts with Qt once; programFont() calls it.
+void loadProgramFonts();

@@ -29,4 +29,5 @@ void StandInWindow::closeEvent(QCloseEvent *event)
     m_owner.show();
     m_owner.raise();
     m_owner.activateWindow();
+    emit closed();
 }

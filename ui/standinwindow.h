@@ -13,6 +13,10 @@ class StandInWindow : public QWidget
 public:
     explicit StandInWindow(QWidget &owner);
 
+signals:
+    // The window has closed and its owner is back on screen with the focus.
+    void closed();
+
 protected:
     // Centres this window on the owner, hides the owner and shows this window in its place,
     // with the focus on the given control (or where Qt puts it when null).

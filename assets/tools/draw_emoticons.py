@@ -8,6 +8,7 @@ room above the head) and add their own features on top of it; in a feature
 layer '-' keeps the pixel underneath.
 
     python3 assets/tools/draw_emoticons.py            # writes assets/emoticons/*.png, assets/icon.png
+                                                       # and the desktop icons in assets/icons/
     python3 assets/tools/draw_emoticons.py --sheet /tmp/emoticon_sheet.png
                                                        # also writes an enlarged check sheet
     python3 assets/tools/draw_emoticons.py --text      # prints every finished grid
@@ -620,6 +621,59 @@ ICON = """
 
 
 # ---------------------------------------------------------------------------
+# The same smiley redrawn for the small desktop icon sizes, where scaling the
+# 32 x 32 one down would smear its tiles.  The 24 x 24 one keeps a transparent
+# border of one pixel, so the 22 x 22 icon is its middle.
+# ---------------------------------------------------------------------------
+
+ICON16 = """
+.....oOOOOo.....
+...oOOOllOOOo...
+..oOhellllelOo..
+.oOhKKllllKKlOo.
+.OlhKKllllKKllO.
+oOeeKKeeeeKKeeOo
+OOYYKKYYYYKKYYOO
+OYYYYeYYYYeYYYYO
+OYYYYeYYYYeYYYYO
+OOYKYeYYYYeYKYOO
+oOeKKeeeeeeKKeOo
+.OYYKKKKKKKKYYO.
+.oOSSeKKKKeSSOo.
+..oOSeSSSSeSOo..
+...oOOOSSOOOo...
+.....oOOOOo.....
+"""
+
+ICON24 = """
+........................
+........ooOOOOoo........
+......oOOOhhelOOOo......
+.....oOlehhhellleOo.....
+....OOeeeeeeeeeeeeOO....
+...oOhhhelllelllellOo...
+..oOehhkKkllelkKklllOo..
+..OYehYKKKYYeYKKKYYYeO..
+.oOeeeeKKKeeeeKKKeeeeOo.
+.oOYeYYKKKYYeYKKKYYYeOo.
+.OYYeYYKKKYYeYKKKYYYeYO.
+.OYYeYYkKkYYeYkKkYYYeYO.
+.OeeeeeeeeeeeeeeeeeeeeO.
+.OYYKYYYeYYYeYYYeYYKeYO.
+.oOYKKYYeYYYeYYYeYKKeOo.
+.oOYeKKKeYYYeYYYKKKYeOo.
+..OeeeKKKKKKKKKKKKeeeO..
+..oOeYYYKKKKKKKKeYYYOo..
+...oOSSSeSSSeSSSeSSOo...
+....OOSSeSSSeSSSeSOO....
+.....oOeeeeeeeeeeOo.....
+......oOOOSSeSOOOo......
+........ooOOOOoo........
+........................
+"""
+
+
+# ---------------------------------------------------------------------------
 # Drawing
 # ---------------------------------------------------------------------------
 
@@ -696,6 +750,58 @@ def pictures():
 
 def icon():
     return to_pixels(grid(ICON, 32, 32))
+
+
+def scaled(pixels, factor):
+    return [[colour for colour in row for _ in range(factor)]
+            for row in pixels for _ in range(factor)]
+
+
+def desktop_icons():
+    """The application icon at every size of the hicolor theme: {size: pixels}.
+
+    Sizes that are whole multiples of a drawing are that drawing scaled up; the
+    others are drawn for their size.
+    """
+    icon16 = to_pixels(grid(ICON16, 16, 16))
+    icon24 = to_pixels(grid(ICON24, 24, 24))
+    icon32 = icon()
+    return {
+        16: icon16,
+        22: [row[1:23] for row in icon24[1:23]],
+        24: icon24,
+        32: icon32,
+        48: scaled(icon24, 2),
+        64: scaled(icon32, 2),
+        128: scaled(icon32, 4),
+        256: scaled(icon32, 8),
+    }
+
+
+def svg_text(pixels):
+    """The pixel art as a scalable picture: one square per run of equal pixels in a row."""
+    height = len(pixels)
+    width = len(pixels[0])
+    parts = [
+        '<?xml version="1.0" encoding="UTF-8"?>\n',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"'
+        ' shape-rendering="crispEdges">\n' % (width, height, width, height),
+    ]
+    for y, row in enumerate(pixels):
+        x = 0
+        while x < width:
+            colour = row[x]
+            run = 1
+            while x + run < width and row[x + run] == colour:
+                run += 1
+            r, g, b, a = colour
+            if a:
+                opacity = "" if a == 255 else ' fill-opacity="%.3f"' % (a / 255.0)
+                parts.append('<rect x="%d" y="%d" width="%d" height="1" fill="#%02x%02x%02x"%s/>\n'
+                             % (x, y, run, r, g, b, opacity))
+            x += run
+    parts.append("</svg>\n")
+    return "".join(parts)
 
 
 # ---------------------------------------------------------------------------
@@ -806,8 +912,10 @@ def main():
             print("%02d" % number)
             print("\n".join("".join(row) for row in cells))
             print()
-        print("icon")
-        print(ICON.strip("\n"))
+        for name, text in (("icon", ICON), ("icon 16", ICON16), ("icon 24", ICON24)):
+            print(name)
+            print(text.strip("\n"))
+            print()
         return 0
 
     pics = pictures()
@@ -822,6 +930,14 @@ def main():
     for number, pic in enumerate(pics, start=1):
         write_png(os.path.join(out_dir, "%02d.png" % number), pic)
     write_png(os.path.join(assets, "icon.png"), icon_px)
+
+    icons_dir = os.path.join(assets, "icons")
+    os.makedirs(icons_dir, exist_ok=True)
+    for size, pixels in desktop_icons().items():
+        assert len(pixels) == size and all(len(row) == size for row in pixels)
+        write_png(os.path.join(icons_dir, "%dx%d.png" % (size, size)), pixels)
+    with open(os.path.join(icons_dir, "scalable.svg"), "w", encoding="utf-8") as f:
+        f.write(svg_text(icon_px))
 
     if args.sheet:
         write_png(args.sheet, sheet(pics, icon_px))

@@ -1,5 +1,6 @@
 #include "screenshots.h"
 
+#include "mosaigramversion.h"
 #include "programfont.h"
 
 #include <QApplication>

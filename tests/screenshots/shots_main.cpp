@@ -66,6 +66,20 @@ void shootMainWindow(ShotContext &shots)
         shots.save(scene.main, QStringLiteral("main-too-long"));
     }
     {
+        // Back to the start: the five number boxes alike again.
+        MainScene scene;
+        scene.generate(QStringLiteral("Hello there"));
+        clearBtn(scene.main)->click();
+        shots.save(scene.main, QStringLiteral("main-cleared"));
+    }
+    {
+        // Hebrew letters among the characters without a pattern: the list still reads left
+        // to right in the order typed.
+        MainScene scene;
+        scene.generate(QStringLiteral("HI \u05E9\u05DC\u05D5\u05DD!"));
+        shots.save(scene.main, QStringLiteral("main-unrecognised-hebrew"));
+    }
+    {
         MainScene scene;
         QComboBox *picker = scene.picker(u"FGCombo");
         picker->showPopup();

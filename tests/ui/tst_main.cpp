@@ -2,6 +2,7 @@
 
 #include "colour.h"
 #include "emoticon.h"
+#include "presetfrm.h"
 #include "presets.h"
 #include "result.h"
 
@@ -13,12 +14,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -70,6 +74,13 @@ QColor shownBackground(QLineEdit *box)
 QColor normalBoxColour()
 {
     return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Base);
+}
+
+QString withoutDirectionMarks(QString text)
+{
+    for (const char16_t mark : {u'\u200E', u'\u2066', u'\u2069'})
+        text.remove(QChar(mark));
+    return text;
 }
 
 QString withoutAccessMarks(QString caption)
@@ -314,7 +325,8 @@ private slots:
         ProgramFixture program;
         program.start();
         const QList<QStringList> expected = {
-            {QStringLiteral("FileMenu"), QStringLiteral("&File"), QStringLiteral("FileMenu_Quit"),
+            {QStringLiteral("FileMenu"), QStringLiteral("&File"), QStringLiteral("FileMenu_Share"),
+             QStringLiteral("&Share..."), QStringLiteral("-"), QStringLiteral("FileMenu_Quit"),
              QStringLiteral("&Quit")},
             {QStringLiteral("ViewMenu"), QStringLiteral("&View"), QStringLiteral("ViewMenu_Prev"),
              QStringLiteral("&Preview"), QStringLiteral("ViewMenu_Opt"),
@@ -327,8 +339,12 @@ private slots:
         for (qsizetype m = 0; m < menus.size(); ++m) {
             QMenu *menu = menus[m]->menu();
             QStringList shown = {menu->objectName(), menu->title()};
-            for (QAction *item : menu->actions())
-                shown << item->objectName() << item->text();
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator())
+                    shown << QStringLiteral("-");
+                else
+                    shown << item->objectName() << item->text();
+            }
             QCOMPARE(shown, expected[m]);
         }
         auto *preview = program.find<QAction>(QStringLiteral("ViewMenu_Prev"));
@@ -409,6 +425,91 @@ private slots:
         QCOMPARE(clearBtn(*program.main)->isEnabled(), clearEnabled);
     }
 
+    // The five number boxes look alike whenever they show no verdict or length colour: the
+    // normal text-box background, at start and after every way back to it.
+    void numberBoxesShareTheNormalBackground_data()
+    {
+        QTest::addColumn<int>("way"); // 0 at start, 1 typed and deleted, 2 Clear, 3 preset Clear
+        QTest::newRow("at start") << 0;
+        QTest::newRow("typed and deleted") << 1;
+        QTest::newRow("Clear after Generate") << 2;
+        QTest::newRow("Clear after a preset") << 3;
+    }
+
+    void numberBoxesShareTheNormalBackground()
+    {
+        QFETCH(int, way);
+        ProgramFixture program;
+        Main &main = program.start();
+        if (way == 1) {
+            type(program, QStringLiteral("HI"));
+            QTest::keyClick(transText(main), Qt::Key_Backspace);
+            QTest::keyClick(transText(main), Qt::Key_Backspace);
+        } else if (way >= 2) {
+            generate(program, QStringLiteral("HI"));
+            if (way == 3) {
+                const Preset &heart = PresetTable::slot(1);
+                main.ApplyPreset(heart.PresetRows, heart.PresetBG, heart.PresetFG,
+                                 heart.PresetWidth, heart.PresetHeight);
+            }
+            clearBtn(main)->click();
+        }
+        for (const char16_t *name : {u"TxtLengthBox", u"ResLengthBox", u"TtlEmotiUsedBox",
+                                     u"EmotiBGUsedBox", u"EmotiFGUsedBox"}) {
+            auto *box = program.find<QLineEdit>(QString::fromUtf16(name));
+            QVERIFY2(shownBackground(box) == normalBoxColour(), qPrintable(box->objectName()));
+        }
+    }
+
+    // The digits stay readable on every colour a number box takes, also where the desktop's
+    // own text colour is light.
+    void digitsReadableOnTheColours_data()
+    {
+        QTest::addColumn<bool>("darkDesktop");
+        QTest::addColumn<int>("typed");      // characters typed, for the length colour
+        QTest::addColumn<int>("resultRows"); // rows of 400 background codes, for the verdict
+        for (const bool dark : {false, true}) {
+            const char *desktop = dark ? "dark desktop" : "light desktop";
+            QTest::addRow("%s, green", desktop) << dark << 3 << 0;
+            QTest::addRow("%s, yellow", desktop) << dark << 7 << 1;
+            QTest::addRow("%s, red", desktop) << dark << 9 << 3;
+            QTest::addRow("%s, normal", desktop) << dark << 0 << -1;
+        }
+    }
+
+    void digitsReadableOnTheColours()
+    {
+        QFETCH(bool, darkDesktop);
+        QFETCH(int, typed);
+        QFETCH(int, resultRows);
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        if (darkDesktop) {
+            QPalette dark = desktop;
+            dark.setColor(QPalette::Base, QColor(30, 30, 30));
+            dark.setColor(QPalette::Text, QColor(240, 240, 240));
+            dark.setColor(QPalette::Window, QColor(50, 50, 50));
+            QApplication::setPalette(dark);
+        }
+        ProgramFixture program;
+        program.start();
+        type(program, QString(typed, u'x'));
+        if (resultRows >= 0) {
+            // ":D" background cells: 200 make 400 characters, a CR LF more makes 402.
+            program.functions.grid().GridText =
+                QStringList(resultRows + 1, QString(200, u'0')).join(QStringLiteral("\r\n"));
+            program.main->CalculateIt(QStringLiteral("1"), QStringLiteral("6"));
+        }
+        for (const char16_t *name : {u"TxtLengthBox", u"ResLengthBox"}) {
+            auto *box = program.find<QLineEdit>(QString::fromUtf16(name));
+            const QPalette shown = box->palette();
+            const double contrast = contrastRatio(shown.color(QPalette::Disabled, QPalette::Text),
+                                                  shown.color(QPalette::Disabled, QPalette::Base));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(
+                                          box->objectName(), QString::number(contrast))));
+        }
+    }
+
     void generateRefusesAnEmptyText()
     {
         ProgramFixture program;
@@ -464,6 +565,64 @@ private slots:
         goBtn(*program.main)->setFocus();
         QTest::keyClick(goBtn(*program.main), Qt::Key_Return);
         QCOMPARE(program.find<QPlainTextEdit>(QStringLiteral("ResText"))->toPlainText(), HiResult);
+    }
+
+    // The list of what cannot be drawn reads left to right in the order found, whatever it
+    // holds, and its tool tip shows the whole of it.
+    void unrecognisedListReadsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Hebrew") << QStringLiteral("HI \u05D0\u05D1!")
+                                << QStringLiteral("'\u05D0', '\u05D1', '!'");
+        QTest::newRow("Arabic digits")
+            << QStringLiteral("\u0661\u0662A") << QStringLiteral("'\u0661', '\u0662'");
+        QTest::newRow("a right-to-left override")
+            << QStringLiteral("A\u202E!?") << QStringLiteral("'\u202E', '!', '?'");
+        QTest::newRow("Latin punctuation") << QStringLiteral("A!?") << QStringLiteral("'!', '?'");
+    }
+
+    void unrecognisedListReadsLeftToRight()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, list);
+        ProgramFixture program;
+        program.start();
+        generate(program, typed);
+        auto *box = program.find<QLineEdit>(QStringLiteral("UnRecogBox"));
+
+        QTextDocument tip;
+        tip.setHtml(box->toolTip());
+        QCOMPARE(withoutDirectionMarks(tip.toPlainText()), list);
+        QCOMPARE(withoutDirectionMarks(box->text()), list);
+
+        // Every separator lies to the right of the one before it.
+        int previous = -1;
+        for (qsizetype at = box->text().indexOf(u','); at >= 0;
+             at = box->text().indexOf(u',', at + 1)) {
+            box->setCursorPosition(static_cast<int>(at));
+            const int x = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+            QVERIFY2(x > previous, qPrintable(QStringLiteral("%1 after %2").arg(x).arg(previous)));
+            previous = x;
+        }
+        QVERIFY(previous > 0);
+    }
+
+    void toolTipShowsTheWholeLongList()
+    {
+        ProgramFixture program;
+        program.start();
+        const QString typed = QStringLiteral("0123456789").repeated(5);
+        generate(program, typed);
+        auto *box = program.find<QLineEdit>(QStringLiteral("UnRecogBox"));
+        QStringList entries;
+        for (const QChar c : typed)
+            entries << QStringLiteral("'%1'").arg(c);
+        QTextDocument tip;
+        tip.setHtml(box->toolTip());
+        QCOMPARE(tip.toPlainText(), entries.join(QStringLiteral(", ")));
+        // More than the box can show.
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
     }
 
     void generateListsWhatItCannotDraw()
@@ -701,6 +860,42 @@ private slots:
                  QStringLiteral("Angry smiley"));
     }
 
+    // Clear disables itself while it has the focus; the focus goes to the text box, so the
+    // user types on at once.
+    void typingAfterClearGoesToTheText_data()
+    {
+        QTest::addColumn<bool>("afterPreset");
+        QTest::newRow("after Generate") << false;
+        QTest::newRow("after a preset") << true;
+    }
+
+    void typingAfterClearGoesToTheText()
+    {
+        QFETCH(bool, afterPreset);
+        ProgramFixture program;
+        Main &main = program.start();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        type(program, QStringLiteral("HELLO"));
+        goBtn(main)->click();
+        if (afterPreset) {
+            main.findChild<QPushButton *>(QStringLiteral("PresetBtn"))->click();
+            auto *presets = findTopLevel<PresetFrm>();
+            QVERIFY(presets != nullptr);
+            presets->findChild<QPushButton *>(QStringLiteral("LoadBtn"))->click();
+            QVERIFY(main.isVisible());
+            // What the window manager does for the window shown again.
+            main.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &main);
+        }
+
+        clearBtn(main)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(clearBtn(main), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), transText(main));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("HI"));
+        QCOMPARE(transText(main)->toPlainText(), QStringLiteral("HI"));
+        QCOMPARE(text(program, u"TxtLengthBox"), QStringLiteral("2"));
+    }
+
     void resultCanBeCopiedButNotEdited()
     {
         ProgramFixture program;
@@ -715,8 +910,50 @@ private slots:
         QTest::keyClick(resText, Qt::Key_C, Qt::ControlModifier);
 
         QCOMPARE(resText->toPlainText(), HiResult);
-        QCOMPARE(QApplication::clipboard()->text(), HiResult);
         QVERIFY(program.find<QPlainTextEdit>(QStringLiteral("InfoBox"))->isReadOnly());
+    }
+
+    // A copy of the result is the result text exactly: its CR LF line breaks, as "Results
+    // length" counts them, and plain text only, so no program can prefer another flavour.
+    void copyingTheResultGivesItsPlainText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("wholeResult"); // select all, or the first two lines only
+
+        QTest::newRow("HI, all") << QStringLiteral("HI") << true;
+        QTest::newRow("two lines, all") << QStringLiteral("A\nB") << true;
+        QTest::newRow("HI, first two lines") << QStringLiteral("HI") << false;
+    }
+
+    void copyingTheResultGivesItsPlainText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, wholeResult);
+        ProgramFixture program;
+        program.start();
+        generate(program, typed);
+        auto *resText = program.find<QPlainTextEdit>(QStringLiteral("ResText"));
+        resText->setFocus();
+        if (wholeResult) {
+            QTest::keyClick(resText, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(resText, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(resText, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClick(resText, Qt::Key_Down, Qt::ShiftModifier);
+        }
+        QTest::keyClick(resText, Qt::Key_C, Qt::ControlModifier);
+
+        const QMimeData *copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied != nullptr);
+        QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+        const QStringList rows = resText->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        if (wholeResult) {
+            QCOMPARE(copied->text(), rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            QCOMPARE(QString::number(copied->text().size()), text(program, u"ResLengthBox"));
+        } else {
+            QCOMPARE(copied->text(),
+                     rows.mid(0, 2).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        }
     }
 
     void quitEndsTheProgramAtOnce()
@@ -743,6 +980,10 @@ private slots:
         QCOMPARE(
             readsDuring([&] { program.find<QAction>(QStringLiteral("ViewMenu_Prev"))->trigger(); }),
             1);
+        QCOMPARE(readsDuring(
+                     [&] { program.find<QAction>(QStringLiteral("FileMenu_Share"))->trigger(); }),
+                 1);
+        QCOMPARE(readsDuring([&] { generate(program, QStringLiteral("HO")); }), 1);
         QCOMPARE(
             readsDuring([&] { program.find<QAction>(QStringLiteral("ViewMenu_Opt"))->trigger(); }),
             1);

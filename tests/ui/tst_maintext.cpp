@@ -3,8 +3,10 @@
 #include "limitedtextedit.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -141,6 +143,68 @@ private slots:
         }
         QCOMPARE(edit->crLfText(), after);
         QCOMPARE(lengthBox->text(), QString::number(characterCount(after)));
+    }
+
+    // A megabyte of lines pasted or dropped is cut to what fits before the document sees it:
+    // the box never lays out, nor keeps for undo, more than it can hold.
+    void hugeInputIsCutBeforeItArrives_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+
+        const QString lines = QStringLiteral("ABC\r\nDEF\n");
+        const QString cut = QStringLiteral("ABC") + CrLf + QStringLiteral("DEF") + CrLf;
+        QTest::newRow("pasted into an empty box") << false << QString() << cut.repeated(5);
+        QTest::newRow("pasted after 45 characters")
+            << false << as(45) << as(45) + QStringLiteral("ABC") + CrLf;
+        QTest::newRow("pasted into a full box") << false << as(50) << as(50);
+        QTest::newRow("dropped into an empty box") << true << QString() << cut.repeated(5);
+        QTest::newRow("dropped after 45 characters")
+            << true << as(45) << as(45) + QStringLiteral("ABC") + CrLf;
+    }
+
+    void hugeInputIsCutBeforeItArrives()
+    {
+        QFETCH(bool, drop);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+
+        ProgramFixture program;
+        program.start();
+        auto *edit = qobject_cast<LimitedTextEdit *>(transText(*program.main));
+        QVERIFY(edit != nullptr);
+        edit->setPlainText(before);
+        edit->moveCursor(QTextCursor::End);
+        int mostAdded = 0;
+        connect(edit->document(), &QTextDocument::contentsChange, edit,
+                [&mostAdded](int, int, int added) { mostAdded = std::max(mostAdded, added); });
+
+        // About a megabyte: 100,000 lines of three letters, alternately ended by CR LF and LF.
+        const QString huge = QStringLiteral("ABC\r\nDEF\n").repeated(50000);
+        if (drop) {
+            QMimeData data;
+            data.setText(huge);
+            // A drag from another program that enters the box and is let go inside it.
+            const QPoint at = edit->viewport()->rect().bottomRight();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit->viewport(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit->viewport(), &move);
+            QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit->viewport(), &event);
+        } else {
+            QApplication::clipboard()->setText(huge);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+
+        QCOMPARE(edit->crLfText(), after);
+        // Each line break is one character of the document.
+        QVERIFY2(mostAdded <= MaxTextLength, qPrintable(QString::number(mostAdded)));
+        QCOMPARE(program.find<QLineEdit>(QStringLiteral("TxtLengthBox"))->text(),
+                 QString::number(characterCount(after)));
+        edit->undo();
+        QCOMPARE(edit->crLfText(), before);
     }
 };
 

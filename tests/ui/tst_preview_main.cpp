@@ -3,14 +3,18 @@
 #include "previewtestsupport.h"
 #include "uitestsupport.h"
 
+#include "placement.h"
 #include "presets.h"
+#include "standinwindow.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +51,56 @@ struct PreviewProgram {
                          static_cast<qint16>(rows.size()));
     }
     bool checked() const { return previewItem.isChecked() && main.previewChecked(); }
+};
+
+// The row of a frame's top line: the first row, from the top, that a frame draws in its
+// right half, away from the caption.
+int topLineRow(QWidget *frame)
+{
+    const QImage image = frame->grab().toImage();
+    const int x = image.width() - 12;
+    const QColor background = frame->palette().color(QPalette::Window);
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixelColor(x, y) != background)
+            return y;
+    }
+    return -1;
+}
+
+// A wheel turned over a widget, delivered as Qt delivers the wheel of the mouse: to the widget,
+// then up through its parents to the window until one takes it. (Qt only passes on a wheel
+// event that came from the window system, so the test walks up itself.)
+void turnWheel(QWidget *widget, QPointF at, const QPoint &turn, Qt::KeyboardModifiers modifiers)
+{
+    for (QWidget *receiver = widget; receiver != nullptr; receiver = receiver->parentWidget()) {
+        QWheelEvent wheel(at, receiver->mapToGlobal(at), QPoint(), turn, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        wheel.ignore();
+        QApplication::sendEvent(receiver, &wheel);
+        if (wheel.isAccepted() || receiver->isWindow())
+            return;
+        at = receiver->mapToParent(at);
+    }
+}
+
+// The windows of the program in the order they were last shown: a window shown later stacks
+// above one shown before it.
+class ShowOrder : public QObject
+{
+public:
+    ShowOrder() { QApplication::instance()->installEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow()) {
+            shown.removeAll(watched->objectName());
+            shown << watched->objectName();
+        }
+        return false;
+    }
 };
 
 void deletePendingWindows()
@@ -326,6 +380,139 @@ private slots:
         QVERIFY(second->HScroll().isEnabled());
         QVERIFY(previewColouredWith(*second, QColor(0, 255, 0)));
         QCOMPARE(shownCells(*second, Background, Foreground).first(), u"FFFBFFFBFFFBFFFBFFFBFFF"_s);
+    }
+
+    // The preview's frame is drawn as the main window's frames are, its rectangle inside it.
+    void frameLooksLikeTheMainWindowFrames()
+    {
+        PreviewProgram program;
+        PrevFrm *preview = program.choosePreview();
+        auto *frame = preview->findChild<QWidget *>(u"PrevFrame"_s);
+        auto *shape = preview->findChild<QWidget *>(u"BGShape"_s);
+        const int line = topLineRow(frame);
+
+        QVERIFY(line >= 0);
+        QCOMPARE(line, topLineRow(program.program.find<QWidget>(u"ResFrame"_s)));
+        QCOMPARE(frame->styleSheet(), QString());
+        QCOMPARE(preview->styleSheet(),
+                 program.program.find<QWidget>(u"ClientArea"_s)->styleSheet());
+        QVERIFY2(shape->y() > line, qPrintable(u"%1 above %2"_s.arg(shape->y()).arg(line)));
+    }
+
+    // The wheel over the pictures (or the bars) moves one row per step, as the arrows do;
+    // with Shift, or turned sideways, one column.
+    void wheelScrollsOneRowOrColumnPerStep_data()
+    {
+        QTest::addColumn<QPoint>("turn");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+
+        const QString pictures = u"PrevPic30"_s;
+        QTest::newRow("one step down") << QPoint(0, -120) << false << 1 << pictures << 0 << 1;
+        QTest::newRow("three steps down") << QPoint(0, -120) << false << 3 << pictures << 0 << 3;
+        QTest::newRow("up at the top") << QPoint(0, 120) << false << 2 << pictures << 0 << 0;
+        QTest::newRow("Shift, two steps") << QPoint(0, -120) << true << 2 << pictures << 2 << 0;
+        QTest::newRow("sideways") << QPoint(-120, 0) << false << 1 << pictures << 1 << 0;
+        QTest::newRow("half steps add up") << QPoint(0, -60) << false << 3 << pictures << 0 << 1;
+        QTest::newRow("past the end") << QPoint(0, -120) << false << 20 << pictures << 0 << 12;
+        QTest::newRow("over the vertical bar")
+            << QPoint(0, -120) << false << 2 << u"VScroll"_s << 0 << 2;
+        QTest::newRow("Shift over the horizontal bar")
+            << QPoint(0, -120) << true << 1 << u"HScroll"_s << 1 << 0;
+    }
+
+    void wheelScrollsOneRowOrColumnPerStep()
+    {
+        QFETCH(QPoint, turn);
+        QFETCH(bool, shift);
+        QFETCH(int, steps);
+        QFETCH(QString, over);
+        QFETCH(int, column);
+        QFETCH(int, row);
+
+        PreviewProgram program;
+        program.showGrid(QStringList(20, u"10"_s.repeated(20)));
+        PrevFrm *preview = program.choosePreview();
+        QCOMPARE(preview->VScroll().maximum(), 12);
+        QCOMPARE(preview->HScroll().maximum(), 17);
+
+        // The event goes where the pointer is: the cells let it through to the frame.
+        const auto *place = preview->findChild<QWidget *>(over);
+        const QPoint at = place->mapTo(preview, place->rect().center());
+        QWidget *target = preview->childAt(at);
+        QVERIFY(target != nullptr);
+        for (int step = 0; step < steps; ++step)
+            turnWheel(target, target->mapFrom(preview, at), turn,
+                      shift ? Qt::ShiftModifier : Qt::NoModifier);
+
+        QCOMPARE(preview->HScroll().value(), column);
+        QCOMPARE(preview->VScroll().value(), row);
+        // The pictures moved with the bars.
+        QCOMPARE(shownCells(*preview, Background, Foreground).first().at(0),
+                 QChar((column % 2 == 0) ? u'F' : u'B'));
+    }
+
+    // The preview opens beside the main window where the screen has room, else where it
+    // covers the least of it, and always wholly on the screen.
+    void opensBesideMainOnTheScreen()
+    {
+        PreviewProgram program;
+        PrevFrm *preview = program.choosePreview();
+        const QRect available = program.main.screen()->availableGeometry();
+
+        QVERIFY(available.contains(preview->frameGeometry()));
+        QCOMPARE(preview->frameGeometry().topLeft(),
+                 placeBeside(preview->frameGeometry().size(), program.main.frameGeometry(),
+                             available, 8));
+    }
+
+    // Back from a window that stood in for the main window, the open preview is shown again
+    // above it, where it was, with its pictures.
+    void previewStaysAboveMainWhenItComesBack_data()
+    {
+        QTest::addColumn<QString>("item");     // what opens the window
+        QTest::addColumn<QString>("button");   // what closes it
+        QTest::addColumn<QString>("firstRow"); // the preview's first row afterwards
+
+        const QString before(23, u'F');
+        const QString heart = QString(11, u'B') + QString(12, u'.');
+        QTest::newRow("Presets, Cancel") << u"PresetBtn"_s << u"CancelBtn"_s << before;
+        QTest::newRow("Presets, Load") << u"PresetBtn"_s << u"LoadBtn"_s << heart;
+        QTest::newRow("Options, Cancel") << u"ViewMenu_Opt"_s << u"CancelBtn"_s << before;
+        QTest::newRow("Options, OK") << u"ViewMenu_Opt"_s << u"OKBtn"_s << before;
+        QTest::newRow("About, OK") << u"HelpMenu_Abt"_s << u"OKBtn"_s << before;
+    }
+
+    void previewStaysAboveMainWhenItComesBack()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        QFETCH(QString, firstRow);
+        PreviewProgram program;
+        program.showGrid(oneMoreEachWay());
+        PrevFrm *preview = program.choosePreview();
+        const QPoint place = preview->pos();
+        ShowOrder order;
+
+        if (auto *action = program.program.find<QAction>(item))
+            action->trigger();
+        else
+            program.program.find<QPushButton>(item)->click();
+        QVERIFY(!program.main.isVisible());
+        auto *standIn = findTopLevel<StandInWindow>();
+        QVERIFY(standIn != nullptr);
+        standIn->findChild<QPushButton *>(button)->click();
+
+        QVERIFY(program.main.isVisible());
+        QVERIFY(program.checked());
+        QCOMPARE(program.main.previewWindow(), preview);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(order.shown.mid(order.shown.size() - 2), QStringList({u"Main"_s, u"PrevFrm"_s}));
+        QCOMPARE(preview->pos(), place);
+        QCOMPARE(shownCells(*preview, Background, Foreground).first(), firstRow);
     }
 
     void recolouringKeepsThePictures()

@@ -5,6 +5,7 @@
 #include "functions.h"
 #include "maincontrols.h"
 #include "mainwindow.h"
+#include "mosaigramversion.h"
 #include "programfont.h"
 #include "settingskeys.h"
 #include "settingsstore.h"

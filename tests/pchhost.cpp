@@ -1,0 +1,1 @@
+// Compiles the tests' precompiled headers once (see tests/CMakeLists.txt); nothing else.

@@ -255,8 +255,9 @@ void ShareWindow::restoreChoices()
     m_customFGBox->setText(choices.customForeground);
     m_customBGBox->setText(choices.customBackground);
     m_customLimit = choices.customLimit;
+    chatChanged(); // puts the chat's limit into the box, storing nothing
     m_restoring = false;
-    chatChanged(); // puts the chat's limit into the box
+    refresh();
 }
 
 void ShareWindow::setPicks(int background, int foreground)

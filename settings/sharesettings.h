@@ -4,10 +4,10 @@
 
 #include <QString>
 
-// The Share window's stored choices, section "Share" of the program's settings file: every
-// key, its default and the rule it is read by, in one place. A value that is missing or does
-// not pass its rule reads as the default, without a message: these are conveniences, and a
-// hand-edited file must never stop the window from opening.
+// The Share window's stored choices, section "Share" of the program's settings file: the keys
+// and defaults here, the rules they are read by in StoredOptions. A value that is missing or
+// does not pass its rule reads as the default, without a message: these are conveniences, and
+// a hand-edited file must never stop the window from opening.
 namespace ShareSettings
 {
 
@@ -44,10 +44,7 @@ struct Choices {
     bool operator==(const Choices &) const = default;
 };
 
-// Style: a style id ("codes", "emoji", "shortcodes", "custom"). Chat: a built-in chat's id or
-// "custom". CustomLimit: a whole number within the custom limits. The custom texts: a text
-// customTextProblem accepts. PictureScale: a whole number from 1 to 8. PictureTransparent:
-// "1" (or "true") is on, "0" (or "false") off.
+// All seven, read from the store at once (see StoredOptions for each rule).
 Choices read();
 
 // Each setter stores one choice at once; false when it could not be written. A custom text is

@@ -14,9 +14,8 @@
 #include "presets.h"
 #include "prevfrm.h"
 #include "result.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
 #include "sharewindow.h"
+#include "storedoptions.h"
 #include "translator.h"
 
 #include <QAbstractItemView>
@@ -153,14 +152,6 @@ void widenListToFitNames(QComboBox *picker)
     picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) +
                                     picker->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                                     2 * picker->view()->frameWidth());
-}
-
-// A stored default pick, or the built-in one when the stored text names no position 1..20.
-int storedPick(const QString &key, const QString &defaultText, int builtInDefault)
-{
-    const int position = EmoticonCatalogue::positionFromText(
-        GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultText));
-    return position != 0 ? position : builtInDefault;
 }
 
 // The name of the preset with this picture and these picks (two presets share a picture), or
@@ -378,11 +369,9 @@ void Main::setFocusOrder()
 
 void Main::selectStoredDefaults()
 {
-    using namespace SettingsKeys;
-    selectPosition(m_bgCombo,
-                   storedPick(DefBGEmoti, DefaultBGEmoti, EmoticonCatalogue::DefaultBackground));
-    selectPosition(m_fgCombo,
-                   storedPick(DefFGEmoti, DefaultFGEmoti, EmoticonCatalogue::DefaultForeground));
+    const StoredOptions stored = StoredOptions::load();
+    selectPosition(m_bgCombo, stored.defaultBackground());
+    selectPosition(m_fgCombo, stored.defaultForeground());
 }
 
 void Main::placeCentred()

@@ -6,7 +6,7 @@
 #include "numbertext.h"
 #include "platform.h"
 #include "settingskeys.h"
-#include "settingsstore.h"
+#include "storedoptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,18 +40,6 @@ QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &capti
     return check;
 }
 
-QString storedText(const QString &key, const QString &defaultValue)
-{
-    return GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultValue);
-}
-
-[[nodiscard]] bool store(const QString &key, const QString &value)
-{
-    return SaveSetting(SettingsKeys::Application, SettingsKeys::Section, key, value);
-}
-
-// How each stored text loads into its control; empty when it does not fit the control.
-
 // A stored number rounded half to even; empty when it does not fit the integer type.
 template <typename Int> std::optional<Int> roundedTo(double value)
 {
@@ -62,23 +50,11 @@ template <typename Int> std::optional<Int> roundedTo(double value)
     return static_cast<Int>(rounded);
 }
 
-// The colour as a 32-bit number.
-std::optional<qint32> colourNumberFromText(const QString &text)
+// A stored on/off option as a check-box state: 0 clear, 1 checked, 2 greyed; empty for any
+// other number.
+std::optional<Qt::CheckState> storedCheckState(double stored)
 {
-    return roundedTo<qint32>(numberFromText(text));
-}
-
-// A catalogue position 1..20.
-std::optional<int> pickFromText(const QString &text)
-{
-    const int position = EmoticonCatalogue::positionFromText(text);
-    return position != 0 ? std::optional<int>(position) : std::nullopt;
-}
-
-// An on/off option as a check-box state: 0 clear, 1 checked, 2 greyed.
-std::optional<Qt::CheckState> checkStateFromText(const QString &text)
-{
-    const std::optional<qint16> value = roundedTo<qint16>(numberFromText(text));
+    const std::optional<qint16> value = roundedTo<qint16>(stored);
     if (!value)
         return std::nullopt;
     switch (*value) {
@@ -103,9 +79,9 @@ QString unusableValueLine(const QString &key, const QString &found)
         .arg(key, value, QDir::toNativeSeparators(settingsFilePath(SettingsKeys::Application)));
 }
 
-QString storedForm(const QCheckBox *check)
+bool isOn(const QCheckBox *check)
 {
-    return check->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    return check->checkState() == Qt::Checked;
 }
 
 } // namespace
@@ -272,22 +248,21 @@ void OptionsFrm::OptTabs_Click(int selectedIndex)
 
 bool OptionsFrm::SaveSettings(bool CloseIt)
 {
-    using namespace SettingsKeys;
     const int colour = valueFromColour(swatchColour());
-    const bool saved = store(PrevBgColourWritten, QString::number(colour)) &&
-                       store(DefBGEmoti, QString::number(selectedPosition(m_bgCombo))) &&
-                       store(DefFGEmoti, QString::number(selectedPosition(m_fgCombo))) &&
-                       store(ShowLeftSpace, storedForm(m_showLeftCheck)) &&
-                       store(ShowTopSpace, storedForm(m_showTopCheck)) &&
-                       store(SpaceBetweenLine, storedForm(m_spaceLineCheck)) &&
-                       store(ExtendedChars, storedForm(m_extCharsCheck));
-    if (!saved) {
+    StoredOptions options;
+    options.setPreviewColour(colour);
+    options.setDefaultBackground(selectedPosition(m_bgCombo));
+    options.setDefaultForeground(selectedPosition(m_fgCombo));
+    options.setShowLeftSpace(isOn(m_showLeftCheck));
+    options.setShowTopSpace(isOn(m_showTopCheck));
+    options.setSpaceBetweenLine(isOn(m_spaceLineCheck));
+    options.setExtendedChars(isOn(m_extCharsCheck));
+    QString problem;
+    if (!options.save(&problem)) {
         // The user's choices stay in the window, to be saved again once the cause is mended.
-        QString reason = settingsWriteProblem(Application);
-        if (reason.isEmpty())
-            reason = QStringLiteral("The file could not be written.");
         showError(QStringLiteral("An error was encountered while saving the settings.\n%1: %2")
-                      .arg(QDir::toNativeSeparators(settingsFilePath(Application)), reason));
+                      .arg(QDir::toNativeSeparators(settingsFilePath(SettingsKeys::Application)),
+                           problem));
         return false;
     }
     emit optionsSaved(colour);
@@ -298,40 +273,49 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
 
 bool OptionsFrm::LoadSettings()
 {
-    using namespace SettingsKeys;
+    using Option = StoredOptions::Option;
+    const StoredOptions stored = StoredOptions::load();
     // A stored value that does not fit its control is named to the user and replaced by its
     // default in the control, so that the window opens and OK or Apply mends the file.
     QStringList unusable;
-    const auto load = [&unusable](const QString &shownKey, const QString &readKey,
-                                  const QString &defaultText, auto fromText) {
-        const QString text = storedText(readKey, defaultText);
-        auto value = fromText(text);
-        if (!value) {
-            unusable << unusableValueLine(shownKey, text);
-            value = fromText(defaultText);
-        }
-        return *value;
+    const auto noteUnusable = [&unusable, &stored](Option option) {
+        unusable << unusableValueLine(StoredOptions::keyName(option), stored.storedText(option));
     };
 
-    const qint32 colour =
-        load(PrevBgColourWritten, PrevBGColourRead, DefaultPrevBGColour, colourNumberFromText);
-    // A number that is no colour shows white, as the preview shows it.
-    setSwatchColour(colourFromValue(isColourValue(colour) ? colour : WhiteValue));
+    if (!roundedTo<qint32>(stored.previewColourNumber()))
+        noteUnusable(Option::PrevBGColour);
+    // A number that is no colour shows white, as the preview shows it (and as the default is).
+    setSwatchColour(colourFromValue(stored.previewColour()));
 
-    selectPosition(m_bgCombo, load(DefBGEmoti, DefBGEmoti, DefaultBGEmoti, pickFromText));
-    selectPosition(m_fgCombo, load(DefFGEmoti, DefFGEmoti, DefaultFGEmoti, pickFromText));
+    const struct {
+        QComboBox *picker;
+        int position;
+        int withDefault;
+        Option option;
+    } pickers[] = {
+        {m_bgCombo, stored.storedBackground(), stored.defaultBackground(), Option::DefBGEmoti},
+        {m_fgCombo, stored.storedForeground(), stored.defaultForeground(), Option::DefFGEmoti}};
+    for (const auto &picker : pickers) {
+        if (picker.position == 0)
+            noteUnusable(picker.option);
+        selectPosition(picker.picker, picker.withDefault);
+    }
 
     const struct {
         QCheckBox *check;
-        const QString &key;
-        const QString &defaultValue;
-    } checks[] = {{m_showLeftCheck, ShowLeftSpace, DefaultShowLeftSpace},
-                  {m_showTopCheck, ShowTopSpace, DefaultShowTopSpace},
-                  {m_spaceLineCheck, SpaceBetweenLine, DefaultSpaceBetweenLine},
-                  {m_extCharsCheck, ExtendedChars, DefaultExtendedChars}};
+        double stored;
+        Option option;
+    } checks[] = {{m_showLeftCheck, stored.showLeftSpace(), Option::ShowLeftSpace},
+                  {m_showTopCheck, stored.showTopSpace(), Option::ShowTopSpace},
+                  {m_spaceLineCheck, stored.spaceBetweenLine(), Option::SpaceBetweenLine},
+                  {m_extCharsCheck, stored.extendedChars(), Option::ExtendedChars}};
     for (const auto &check : checks) {
-        check.check->setCheckState(
-            load(check.key, check.key, check.defaultValue, checkStateFromText));
+        std::optional<Qt::CheckState> state = storedCheckState(check.stored);
+        if (!state) {
+            noteUnusable(check.option);
+            state = storedCheckState(numberFromText(StoredOptions::defaultText(check.option)));
+        }
+        check.check->setCheckState(state.value_or(Qt::Unchecked));
     }
 
     if (unusable.isEmpty())

@@ -30,8 +30,10 @@ public:
     // has been destroyed by then.
     virtual void openUrl(const QString &address, QObject *context,
                          std::function<void(bool opened)> whenKnown) = 0;
-    // Ends the program at once: no further window events, nothing saved. The Qt
-    // implementation does not return; callers return straight after the call anyway, so a
-    // fake that only records it leaves the program in a sane state.
+    // Ends the program at once: every window closes without asking, no further command runs
+    // and nothing is saved. The Qt implementation then leaves the event loop, so the program
+    // ends the ordinary way (the desktop's clipboard manager still gets what was copied);
+    // callers return straight after the call, so a fake that only records it leaves the
+    // program in a sane state.
     virtual void exitNow(int exitCode) = 0;
 };

@@ -7,10 +7,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -97,7 +96,15 @@ void QtPlatform::openUrl(const QString &address, QObject *context,
 
 void QtPlatform::exitNow(int exitCode)
 {
-    // Settings are written through at every save, so there is nothing to flush but stdio.
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
+    // Hidden rather than closed: a close would run the windows' own close handling (a secondary
+    // window gives the main window back), and hidden windows take no further input.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    // Settings are written through at every save, so nothing is left to save: the event loop
+    // ends, and with it the program, the way Qt expects (which lets it hand the clipboard over).
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(exitCode);
+    else
+        QMetaObject::invokeMethod(
+            qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }

@@ -5,8 +5,7 @@
 #include <chrono>
 
 // The real platform: QMessageBox, QColorDialog, QFileDialog, the desktop's link opener
-// (xdg-open) and an
-// immediate exit.
+// (xdg-open) and the end of the event loop.
 class QtPlatform final : public Platform
 {
 public:
@@ -28,7 +27,7 @@ public:
     // running then (some openers wait for the browser they started).
     void openUrl(const QString &address, QObject *context,
                  std::function<void(bool opened)> whenKnown) override;
-    [[noreturn]] void exitNow(int exitCode) override;
+    void exitNow(int exitCode) override;
 
 private:
     std::chrono::milliseconds m_openerGrace;

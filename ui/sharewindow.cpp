@@ -40,6 +40,10 @@
 #include <tuple>
 #include <utility>
 
+static_assert(ShareSettings::MinPictureScale == RenderOptions::MinScale &&
+                  ShareSettings::MaxPictureScale == RenderOptions::MaxScale,
+              "every scale the window offers is one the renderer draws");
+
 namespace
 {
 
@@ -317,8 +321,9 @@ void ShareWindow::restoreChoices()
     m_customLimit = choices.customLimit;
     m_scaleSpin->setValue(choices.pictureScale);
     m_transparentCheck->setChecked(choices.pictureTransparent);
+    chatChanged(); // puts the chat's limit into the box, storing nothing
     m_restoring = false;
-    chatChanged(); // puts the chat's limit into the box
+    refresh();
 }
 
 void ShareWindow::setPicks(int background, int foreground)

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -747,6 +749,33 @@ private slots:
         options.open();
         QVERIFY(options.window);
         QCOMPARE(platform.messages.size(), 1);
+    }
+
+    // Lines typed into the file by hand that the store cannot read are no failed write.
+    void aLineTheStoreCannotReadDoesNotStopASave()
+    {
+        ProgramFixture program;
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFilePath(Application)).absolutePath()));
+        QFile file(settingsFilePath(Application));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Options]\nmy note\nDef_FGEmoti=20\n[Notes\n");
+        file.close();
+
+        program.start();
+        program.find<QAction>(u"ViewMenu_Opt"_s)->trigger();
+        OptionsFrm *window = findTopLevel<OptionsFrm>();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->findChild<QComboBox *>(u"FGCombo"_s)->currentIndex(), 19);
+        window->findChild<QComboBox *>(u"BGCombo"_s)->setCurrentIndex(2);
+        window->findChild<QPushButton *>(u"ApllyBtn"_s)->click();
+        window->findChild<QPushButton *>(u"OKBtn"_s)->click();
+
+        QCOMPARE(program.platform.messages.size(), 0);
+        QVERIFY(program.platform.exitCodes.isEmpty());
+        QVERIFY(program.main->isVisible());
+        QCOMPARE(TemporarySettings::stored(DefBGEmoti), QStringLiteral("3"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("[Options]\nmy note\nDef_FGEmoti=20\n"));
     }
 
     // Several faulty values: one message, one line each; the main window and the translator go

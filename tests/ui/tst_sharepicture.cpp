@@ -331,16 +331,18 @@ private slots:
         QTest::newRow("nothing stored") << QStringList() << 1 << false;
         QTest::newRow("both") << QStringList{u"PictureScale=3"_s, u"PictureTransparent=1"_s} << 3
                               << true;
-        QTest::newRow("largest, spaces, true")
-            << QStringList{u"PictureScale= 8 "_s, u"PictureTransparent=True"_s} << 8 << true;
+        QTest::newRow("largest, with spaces")
+            << QStringList{u"PictureScale= 8 "_s, u"PictureTransparent= 1"_s} << 8 << true;
         QTest::newRow("off") << QStringList{u"PictureScale=2"_s, u"PictureTransparent=0"_s} << 2
                              << false;
         QTest::newRow("scale 0") << QStringList{u"PictureScale=0"_s} << 1 << false;
         QTest::newRow("scale 9") << QStringList{u"PictureScale=9"_s} << 1 << false;
+        // The background is on only for the number 1, as every stored switch.
         QTest::newRow("scale not whole")
             << QStringList{u"PictureScale=2.5"_s, u"PictureTransparent=yes"_s} << 1 << false;
         QTest::newRow("scale not a number")
             << QStringList{u"PictureScale=big"_s, u"PictureTransparent=2"_s} << 1 << false;
+        QTest::newRow("a word for on") << QStringList{u"PictureTransparent=true"_s} << 1 << false;
     }
 
     void restoresStoredPictureChoices()

@@ -5,6 +5,7 @@
 #include "emoticonpictures.h"
 #include "messagesplitter.h"
 #include "mosaigramrenderer.h"
+#include "placement.h"
 #include "plaintextcopy.h"
 #include "platform.h"
 #include "pngfile.h"
@@ -48,6 +49,8 @@ namespace
 {
 
 constexpr QSize InitialSize(860, 720);
+// Pixels between this window and the main window.
+constexpr int PlacementGap = 8;
 constexpr QSize MinimumSize(720, 440);
 constexpr int CustomBoxWidth = 150;
 // A message box shows up to this many rows before it scrolls.
@@ -650,8 +653,8 @@ QFont ShareWindow::emojiFont() const
     return emoji;
 }
 
-// To the right of the main window when the screen has room there, otherwise over its right
-// edge; always inside the screen.
+// Beside the main window by the rule the preview follows, and wholly on the screen: no taller
+// than the screen leaves room for (its message list scrolls), its title bar included.
 void ShareWindow::placeBeside(const QWidget &owner)
 {
     const QScreen *screen = owner.screen();
@@ -659,10 +662,12 @@ void ShareWindow::placeBeside(const QWidget &owner)
         return;
     const QRect available = screen->availableGeometry();
     const QRect ownerFrame = owner.frameGeometry();
-    QPoint topLeft(ownerFrame.right() + 1 + 8, ownerFrame.top());
-    topLeft.setX(
-        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - width())));
-    topLeft.setY(
-        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
-    move(topLeft);
+    const QRect ownerClient = owner.geometry();
+    // This window is not shown yet, so its frame is taken to be the main window's.
+    const QMargins decoration(
+        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    const QSize room = available.size().shrunkBy(decoration);
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+    move(::placeBeside(size().grownBy(decoration), ownerFrame, available, PlacementGap));
 }

@@ -67,6 +67,8 @@ bench: bootstrap configure
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/bench-config \
 		$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
 	@$(BUILD_DIR)/bench/render/mosaigram-bench-render
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/startup/mosaigram-bench-startup
+	@$(BUILD_DIR)/bench/settings/mosaigram-bench-settings
 
 screenshots: bootstrap configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target mosaigram-screenshots

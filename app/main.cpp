@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "mosaigramversion.h"
 #include "programfont.h"
+#include "programstyle.h"
 #include "qtplatform.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     // The installed desktop entry's name, so the window manager matches window and entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(MOSAIGRAM_APP_ID));
     QApplication::setWindowIcon(EmoticonPictures::windowIcon());
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setFont(programFont());
 
     QtPlatform platform;

@@ -8,11 +8,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-CliFailure usageError(const QString &reason)
-{
-    return {ExitUsage, u"mosaigram-cli: "_s + reason};
-}
-
 bool isDecimal(const QString &text)
 {
     if (text.isEmpty())
@@ -32,11 +27,12 @@ int emoticonArgument(const QString &option, const QString &value)
         const int position = value.toInt(&ok);
         if (ok && EmoticonCatalogue::isValidPosition(position))
             return position;
-        throw usageError(u"--%1: %2 is not a position from 1 to 20"_s.arg(option, value));
+        throw usageError(u"--%1: %2 is not a position from 1 to 20"_s.arg(option, quoted(value)));
     }
     const int position = EmoticonCatalogue::positionOfCode(value);
     if (position == 0)
-        throw usageError(u"--%1: '%2' is not an emoticon code (see --list)"_s.arg(option, value));
+        throw usageError(
+            u"--%1: '%2' is not an emoticon code (see --list)"_s.arg(option, quoted(value)));
     return position;
 }
 
@@ -47,14 +43,11 @@ CliParser::CliParser()
     m_parser.setApplicationDescription(
         u"Draws a short text as big block letters made of messenger emoticon codes.\n"
         "Without --fg, --bg or a layout flag, the stored options are used.\n"
-        "Put -- before a text that starts with a dash.\n"
-        "Exit status: 0 done, 1 text empty or over 50 characters or a row longer than the "
-        "message limit, 2 usage error or input that is not UTF-8, 3 the picture could not be "
-        "written."_s);
+        "Put -- before a text that starts with a dash."_s);
     m_parser.addPositionalArgument(
         u"text"_s,
-        u"The text to draw: at most 50 characters, several lines allowed. Without it, the "
-        "whole of standard input is the text."_s,
+        u"The text to draw: at most 50 characters, several lines allowed. Without it, "
+        "standard input is the text, less one final line break."_s,
         u"[TEXT]"_s);
     m_parser.addOptions({
         {u"fg"_s, u"Foreground emoticon: a position 1 to 20 or a code such as :@ or (Y)."_s,
@@ -79,10 +72,21 @@ CliParser::CliParser()
     m_parser.addOptions(shareOptions());
 }
 
+// Qt's own messages name only the tool's options; an unknown one is the user's text, quoted
+// in part.
+void CliParser::readSyntax(const QStringList &arguments)
+{
+    if (m_parser.parse(arguments))
+        return;
+    const QStringList unknown = m_parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        throw usageError(u"unknown option '%1'"_s.arg(quoted(unknown.first())));
+    throw usageError(m_parser.errorText());
+}
+
 CliRequest CliParser::parse(const QStringList &arguments)
 {
-    if (!m_parser.parse(arguments))
-        throw usageError(m_parser.errorText());
+    readSyntax(arguments);
 
     CliRequest request;
     if (m_parser.isSet(u"help"_s))
@@ -139,12 +143,14 @@ void CliParser::readPreset(CliRequest &request) const
 {
     if (!m_parser.isSet(u"preset"_s))
         return;
-    if (request.text || request.foreground || request.background)
-        throw usageError(u"--preset uses its own picture and emoticons: give no text, --fg or "
-                         "--bg with it"_s);
+    const bool layoutGiven = request.showLeftSpace || request.showTopSpace ||
+                             request.spaceBetweenLine || request.extendedChars;
+    if (request.text || request.foreground || request.background || layoutGiven)
+        throw usageError(u"--preset uses its own picture, emoticons and layout: give no text, "
+                         "--fg, --bg, layout flag or --extended with it"_s);
     const QString value = m_parser.value(u"preset"_s);
     const int slot = isDecimal(value) ? value.toInt() : 0;
     if (slot < PresetTable::FirstPreset || slot > PresetTable::LastPreset)
-        throw usageError(u"--preset: %1 is not a preset from 1 to 3"_s.arg(value));
+        throw usageError(u"--preset: %1 is not a preset from 1 to 3"_s.arg(quoted(value)));
     request.presetSlot = slot;
 }

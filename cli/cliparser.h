@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failure.h"
 #include "picture.h"
 #include "sharing.h"
 
@@ -8,14 +9,6 @@
 #include <QStringList>
 
 #include <optional>
-
-enum ExitStatus { ExitSuccess = 0, ExitRefused = 1, ExitUsage = 2, ExitWriteFailed = 3 };
-
-// Ends a run early: the status to exit with and the line to print on standard error.
-struct CliFailure {
-    int status = ExitUsage;
-    QString message;
-};
 
 enum class Command { Generate, ListEmoticons, ShowHelp, ShowVersion };
 enum class OutputForm { Result, Grid, Json };
@@ -44,9 +37,10 @@ public:
 
     // The arguments start with the program name. Throws CliFailure on a usage error.
     CliRequest parse(const QStringList &arguments);
-    QString helpText() const { return m_parser.helpText(); }
+    QString helpText() const { return m_parser.helpText() + u'\n' + exitStatusHelp(); }
 
 private:
+    void readSyntax(const QStringList &arguments);
     std::optional<double> layoutFlag(const QString &on, const QString &off) const;
     OutputForm outputForm() const;
     void readPreset(CliRequest &request) const;

@@ -1,67 +1,38 @@
 #include "generation.h"
 
 #include "emoticon.h"
-#include "numbertext.h"
 #include "presets.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "storedoptions.h"
 #include "textio.h"
 #include "translator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
-const QString EmptyTextMessage =
-    u"Please enter something to translate, with a maximum of 50 characters."_s;
-const QString TooLongMessage = u"The text you entered is too long, please shorten it."_s;
-
-QString stored(const QString &key, const QString &defaultValue)
+// A flag's value, or else the stored option: read exactly as the translator reads it, so odd
+// stored values such as 5 keep their meaning, and a stored emoticon that names no position
+// falls back to the built-in one.
+template <typename Value>
+Value givenOrStored(const std::optional<Value> &given, StoredWhenAsked &stored,
+                    Value (StoredOptions::*read)() const)
 {
-    return GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultValue);
-}
-
-// A stored default that is missing or names no position 1..20 falls back to the built-in one.
-int emoticonOrStored(std::optional<int> given, const QString &key, int builtIn)
-{
-    if (given)
-        return *given;
-    const int position = EmoticonCatalogue::positionFromText(stored(key, QString::number(builtIn)));
-    return position != 0 ? position : builtIn;
-}
-
-// Read exactly as the translator reads a stored option, so odd values such as 5 keep their
-// meaning.
-double optionOrStored(std::optional<double> given, const QString &key, const QString &defaultValue)
-{
-    return given ? *given : numberFromText(stored(key, defaultValue));
-}
-
-LayoutOptions layoutFor(const CliRequest &request)
-{
-    return {
-        optionOrStored(request.showLeftSpace, SettingsKeys::ShowLeftSpace,
-                       SettingsKeys::DefaultShowLeftSpace),
-        optionOrStored(request.showTopSpace, SettingsKeys::ShowTopSpace,
-                       SettingsKeys::DefaultShowTopSpace),
-        optionOrStored(request.spaceBetweenLine, SettingsKeys::SpaceBetweenLine,
-                       SettingsKeys::DefaultSpaceBetweenLine),
-        optionOrStored(request.extendedChars, SettingsKeys::ExtendedChars,
-                       SettingsKeys::DefaultExtendedChars),
-    };
+    return given ? *given : std::invoke(read, stored());
 }
 
 QString textToTranslate(const CliRequest &request)
 {
     const QString text = toCrLf(request.text ? *request.text : readStandardInput());
     if (text.isEmpty())
-        throw CliFailure{ExitRefused, EmptyTextMessage};
+        throw CliFailure{ExitRefused, emptyTextMessage()};
     if (characterCount(text) > MaxTextLength)
-        throw CliFailure{ExitRefused, TooLongMessage};
+        throw CliFailure{ExitRefused, tooLongMessage()};
     return text;
 }
 
@@ -74,15 +45,21 @@ void loadPresetSlot(int slot, Generation &generation)
     generation.foreground = picks.foreground;
 }
 
-void translate(const CliRequest &request, Generation &generation)
+void translate(const CliRequest &request, StoredWhenAsked &stored, Generation &generation)
 {
     generation.text = textToTranslate(request);
-    generation.foreground = emoticonOrStored(request.foreground, SettingsKeys::DefFGEmoti,
-                                             EmoticonCatalogue::DefaultForeground);
-    generation.background = emoticonOrStored(request.background, SettingsKeys::DefBGEmoti,
-                                             EmoticonCatalogue::DefaultBackground);
-    if (!translateText(generation.text, layoutFor(request), generation.grid))
-        throw CliFailure{ExitRefused, TooLongMessage};
+    generation.foreground =
+        givenOrStored(request.foreground, stored, &StoredOptions::defaultForeground);
+    generation.background =
+        givenOrStored(request.background, stored, &StoredOptions::defaultBackground);
+    const LayoutOptions layout{
+        givenOrStored(request.showLeftSpace, stored, &StoredOptions::showLeftSpace),
+        givenOrStored(request.showTopSpace, stored, &StoredOptions::showTopSpace),
+        givenOrStored(request.spaceBetweenLine, stored, &StoredOptions::spaceBetweenLine),
+        givenOrStored(request.extendedChars, stored, &StoredOptions::extendedChars),
+    };
+    if (!translateText(generation.text, layout, generation.grid))
+        throw CliFailure{ExitRefused, tooLongMessage()};
 }
 
 } // namespace
@@ -109,13 +86,13 @@ QJsonObject resultJson(const Generation &generation)
     };
 }
 
-Generation generate(const CliRequest &request)
+Generation generate(const CliRequest &request, StoredWhenAsked &stored)
 {
     Generation generation;
     if (request.presetSlot != 0)
         loadPresetSlot(request.presetSlot, generation);
     else
-        translate(request, generation);
+        translate(request, stored, generation);
     generation.summary = ComputeResult(generation.grid.GridText, generation.grid.Unrecognised,
                                        generation.background, generation.foreground);
     return generation;

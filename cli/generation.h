@@ -3,9 +3,28 @@
 #include "cliparser.h"
 #include "messagegrid.h"
 #include "result.h"
+#include "storedoptions.h"
 
 #include <QJsonObject>
 #include <QString>
+
+#include <optional>
+
+// The stored options for one run: read at the first question, and only if one is asked (every
+// flag given, or a preset, reads nothing).
+class StoredWhenAsked
+{
+public:
+    const StoredOptions &operator()()
+    {
+        if (!m_options)
+            m_options = StoredOptions::load();
+        return *m_options;
+    }
+
+private:
+    std::optional<StoredOptions> m_options;
+};
 
 // Everything one run produced.
 struct Generation {
@@ -18,7 +37,7 @@ struct Generation {
 
 // Completes the request from the store (emoticons, layout options) and from standard input
 // (the text), then runs the engine. Throws CliFailure when the text is refused.
-Generation generate(const CliRequest &request);
+Generation generate(const CliRequest &request, StoredWhenAsked &stored);
 
 // Everything about the result, as --json prints it.
 QJsonObject resultJson(const Generation &generation);

@@ -12,6 +12,7 @@ namespace
 
 QString outputFor(const CliParser &parser, const CliRequest &request)
 {
+    StoredWhenAsked stored; // one reading of the store at most, for the whole run
     switch (request.command) {
     case Command::ShowHelp:
         return parser.helpText();
@@ -21,9 +22,9 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
     case Command::ListEmoticons:
         return emoticonList();
     case Command::Generate: {
-        const Generation generation = generate(request);
+        const Generation generation = generate(request, stored);
         if (request.picture) {
-            writePicture(generation, *request.picture);
+            writePicture(generation, *request.picture, stored);
             return {};
         }
         if (request.share)
@@ -38,6 +39,7 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
 
 int main(int argc, char *argv[])
 {
+    holdStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"mosaigram-cli"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
@@ -46,6 +48,7 @@ int main(int argc, char *argv[])
         CliParser parser;
         const CliRequest request = parser.parse(argumentsFromArgv(argc, argv));
         writeStandardOutput(outputFor(parser, request));
+        closeStandardOutput();
         return ExitSuccess;
     } catch (const CliFailure &failure) {
         writeStandardError(failure.message + u'\n');

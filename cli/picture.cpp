@@ -5,11 +5,9 @@
 #include "generation.h"
 #include "mosaigramrenderer.h"
 #include "pngfile.h"
-#include "previewcolour.h"
+#include "textio.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -19,11 +17,6 @@ namespace
 const QString Png = u"png"_s;
 const QString Scale = u"scale"_s;
 const QString Transparent = u"transparent"_s;
-
-CliFailure usageError(const QString &reason)
-{
-    return {ExitUsage, u"mosaigram-cli: "_s + reason};
-}
 
 CliFailure writeFailure(const QString &reason)
 {
@@ -39,20 +32,8 @@ int scaleArgument(const QString &value)
         return c >= u'0' && c <= u'9';
     });
     if (!ok || !digits || scale < RenderOptions::MinScale || scale > RenderOptions::MaxScale)
-        throw usageError(u"--scale: %1 is not a scale from 1 to 8"_s.arg(value));
+        throw usageError(u"--scale: %1 is not a scale from 1 to 8"_s.arg(quoted(value)));
     return scale;
-}
-
-// The whole PNG is made before the first byte goes out, so a failure leaves standard output
-// empty rather than holding half a picture.
-void writeStandardOutputBytes(const QByteArray &bytes)
-{
-    errno = 0;
-    const auto size = static_cast<size_t>(bytes.size());
-    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
-    if (std::fflush(stdout) != 0 || !written || std::ferror(stdout))
-        throw writeFailure(u"Cannot write the picture to standard output: %1."_s.arg(
-            qt_error_string(errno != 0 ? errno : EIO)));
 }
 
 } // namespace
@@ -89,12 +70,14 @@ std::optional<PictureRequest> readPictureRequest(const QCommandLineParser &parse
     return request;
 }
 
-void writePicture(const Generation &generation, const PictureRequest &request)
+void writePicture(const Generation &generation, const PictureRequest &request,
+                  StoredWhenAsked &stored)
 {
     RenderOptions options;
     options.scale = request.scale;
     options.transparent = request.transparent;
-    options.background = colourFromValue(storedPreviewColour());
+    if (!request.transparent)
+        options.background = colourFromValue(stored().previewColour());
     const RenderedPicture picture =
         renderMosaigram(generation.grid, generation.background, generation.foreground, options);
     if (!picture.ok())
@@ -104,6 +87,8 @@ void writePicture(const Generation &generation, const PictureRequest &request)
         const QByteArray png = encodePng(picture.image);
         if (png.isEmpty())
             throw writeFailure(u"Cannot encode the picture as PNG."_s);
+        // The whole PNG is made before the first byte goes out, so a failure leaves standard
+        // output empty rather than holding half a picture.
         writeStandardOutputBytes(png);
         return;
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 struct Generation;
+class StoredWhenAsked;
 
 // The Mosaigram as a PNG picture instead of text: --png FILE, --scale N, --transparent.
 struct PictureRequest {
@@ -27,4 +28,5 @@ std::optional<PictureRequest> readPictureRequest(const QCommandLineParser &parse
 // Draws the Mosaigram with its emoticons on the stored preview colour (or transparent) and
 // writes it; standard output gets nothing else. Throws CliFailure with ExitWriteFailed when
 // the picture cannot be drawn or written; an existing file is then left whole.
-void writePicture(const Generation &generation, const PictureRequest &request);
+void writePicture(const Generation &generation, const PictureRequest &request,
+                  StoredWhenAsked &stored);

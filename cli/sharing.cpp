@@ -26,11 +26,6 @@ const QString Part = u"part"_s;
 // Between two parts: a line holding a single form feed, which no picture contains.
 const QChar FormFeed = u'\f';
 
-CliFailure usageError(const QString &reason)
-{
-    return {ExitUsage, u"mosaigram-cli: "_s + reason};
-}
-
 // A whole number written in digits only (toInt() would also take a sign or blanks).
 std::optional<qint64> decimal(const QString &value)
 {
@@ -54,7 +49,7 @@ ShareStyle styleArgument(const QString &value)
     if (!style || *style == ShareStyle::Custom)
         throw usageError(
             u"--style: '%1' is not a style: codes, emoji or shortcodes (or --fg-text and "
-            "--bg-text for texts of your own)"_s.arg(value));
+            "--bg-text for texts of your own)"_s.arg(quoted(value)));
     return *style;
 }
 
@@ -91,13 +86,13 @@ void readChat(const QCommandLineParser &parser, ShareRequest &share)
         const QString name = parser.value(Chat);
         const ChatTarget *chat = ChatTargets::find(name);
         if (chat == nullptr)
-            throw usageError(u"--chat: '%1' is not a chat: %2"_s.arg(name, chatNames()));
+            throw usageError(u"--chat: '%1' is not a chat: %2"_s.arg(quoted(name), chatNames()));
         share.chat = *chat;
     } else if (parser.isSet(Limit)) {
         const QString value = parser.value(Limit);
         const std::optional<qint64> limit = decimal(value);
         if (!limit || !ChatTargets::isValidCustomLimit(*limit))
-            throw usageError(u"--limit: %1 is not a limit from %2 to %3"_s.arg(value)
+            throw usageError(u"--limit: %1 is not a limit from %2 to %3"_s.arg(quoted(value))
                                  .arg(ChatTargets::MinCustomLimit)
                                  .arg(ChatTargets::MaxCustomLimit));
         share.chat = ChatTargets::custom(static_cast<int>(*limit));
@@ -115,7 +110,7 @@ void readPart(const QCommandLineParser &parser, ShareRequest &share)
     const QString value = parser.value(Part);
     const std::optional<qint64> part = decimal(value);
     if (!part || *part < 1 || *part > std::numeric_limits<int>::max())
-        throw usageError(u"--part: %1 is not a part number (1 for the first)"_s.arg(value));
+        throw usageError(u"--part: %1 is not a part number (1 for the first)"_s.arg(quoted(value)));
     share.part = static_cast<int>(*part);
 }
 

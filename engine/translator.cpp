@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace
 {
@@ -181,9 +182,17 @@ private:
 
 } // namespace
 
-int characterCount(const QString &text)
+int characterCount(QStringView text)
 {
-    return static_cast<int>(text.toUcs4().size());
+    // A surrogate pair is one character; a lone surrogate counts one, as it reads as U+FFFD.
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) {
+            --count;
+            ++i;
+        }
+    }
+    return static_cast<int>(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
 }
 
 QString toCrLf(const QString &text)
@@ -192,9 +201,13 @@ QString toCrLf(const QString &text)
     result.reserve(text.size() + text.count(u'\n'));
     QChar previous;
     for (QChar c : text) {
-        if (c == u'\n' && previous != u'\r')
-            result += u'\r';
-        result += c;
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            result += QStringLiteral("\r\n");
+        } else {
+            if (c == u'\n' && previous != u'\r')
+                result += u'\r';
+            result += c;
+        }
         previous = c;
     }
     return result;
@@ -203,10 +216,10 @@ QString toCrLf(const QString &text)
 bool translateText(const QString &text, const LayoutOptions &options, MessageGrid &grid)
 {
     grid.clear();
+    if (characterCount(text) > MaxTextLength)
+        return false;
     // Invalid surrogates come out as U+FFFD, so every entry is one whole character.
     const QList<uint> characters = text.toUcs4();
-    if (characters.size() > MaxTextLength)
-        return false;
     Translation(options, grid).run(characters);
     return true;
 }

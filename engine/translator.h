@@ -18,10 +18,12 @@ struct LayoutOptions {
 constexpr int MaxTextLength = 50;
 
 // Number of characters as the program counts them: Unicode code points, so an emoji is one.
-int characterCount(const QString &text);
+// Counted in place, so a long text costs no copy; a count beyond int's range reads as its top.
+int characterCount(QStringView text);
 
-// Brings every LF that does not follow a CR to CR LF, so that text from a source that breaks
-// lines with LF alone is translated line for line.
+// The one line-break conversion: every LF that does not follow a CR, and every Unicode line or
+// paragraph separator (U+2028, U+2029), becomes CR LF, so that text from any source is
+// translated line for line.
 QString toCrLf(const QString &text);
 
 // Draws the text as block letters into the grid. The grid is emptied first; returns false,

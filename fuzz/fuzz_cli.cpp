@@ -1,8 +1,8 @@
 // The command-line tool in-process: arguments and standard input of any bytes through the
 // functions main() uses (argumentsFromArgv, CliParser, generate and its standard input
 // reader, formatOutput, formatSharedOutput, writePicture into a scratch file), with the stored
-// options of one of a few settings files. Checks the exit status and message of a refusal and the
-// form of the output.
+// options of one of a few settings files. Checks the exit status and the one-line message of a
+// refusal and the form of the output.
 //
 // Input: one byte whose low three bits give the number of arguments and whose next two bits
 // pick the settings file; then the arguments, each ended by a NUL; the rest is standard input.
@@ -58,6 +58,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // The same choice of output as main() makes.
 QString outputFor(const CliParser &parser, const CliRequest &request)
 {
+    StoredWhenAsked stored; // one reading of the store at most, for the whole run
     switch (request.command) {
     case Command::ShowHelp:
         return parser.helpText();
@@ -67,9 +68,9 @@ QString outputFor(const CliParser &parser, const CliRequest &request)
     case Command::ListEmoticons:
         return emoticonList();
     case Command::Generate: {
-        const Generation generation = generate(request);
+        const Generation generation = generate(request, stored);
         if (request.picture) {
-            writePicture(generation, *request.picture);
+            writePicture(generation, *request.picture, stored);
             return {};
         }
         if (request.share)
@@ -155,7 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const CliFailure &failure) {
         FUZZ_CHECK(failure.status == ExitRefused || failure.status == ExitUsage ||
                    failure.status == ExitWriteFailed);
-        FUZZ_CHECK(!failure.message.isEmpty());
+        // One line, whatever the input held.
+        FUZZ_CHECK(!failure.message.isEmpty() && !failure.message.contains(u'\n') &&
+                   !failure.message.contains(u'\r'));
         if (failure.status == ExitUsage)
             FUZZ_CHECK(failure.message.startsWith(u"mosaigram-cli: "_s));
     }

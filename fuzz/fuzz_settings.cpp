@@ -1,19 +1,17 @@
 // The settings store reading a file of any bytes, as a hand-edited or damaged INI file would
 // be: every option is read, then one is saved and must read back while the others keep their
-// values. The file format alone must read back what it writes of any file.
+// values; the same for the file's text alone (IniText), without the file.
 //
 // Input: one byte for the spelling of the folder and file names, one for the option to save,
 // one for the value to save; the rest is the INI file.
 
 #include "fuzzsupport.h"
 
-#include "inifile.h"
+#include "initext.h"
 #include "numbertext.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 
-#include <QBuffer>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -40,42 +38,41 @@ const QString FileNames[] = {Application + QStringLiteral(".ini"),
                              Application.toLower() + QStringLiteral(".ini"),
                              Application.toUpper() + QStringLiteral(".INI")};
 
+QString ConfigFolder;
+
 QString read(const QString &key)
 {
     return GetSetting(Application, Section, key, QStringLiteral("default"));
 }
 
-// Writes the file with a modification time no earlier run gave it. The settings library keeps
-// what it read of a file and reads it again only when its size or time differ; a real time
-// could repeat within one millisecond.
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    constexpr qint64 FirstTime = 978307200000; // 2001-01-01, in milliseconds since 1970
-    static qint64 run = 0;
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::WriteOnly));
     FUZZ_CHECK(file.write(bytes) == bytes.size());
-    FUZZ_CHECK(file.setFileTime(QDateTime::fromMSecsSinceEpoch(FirstTime + ++run),
-                                QFileDevice::FileModificationTime));
 }
 
-QString ConfigFolder;
-
-void checkFormatRoundTrip(const QByteArray &bytes)
+bool sameName(const QString &a, const QString &b)
 {
-    QBuffer file;
-    file.setData(bytes);
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-    QSettings::SettingsMap read;
-    FUZZ_CHECK(readTextIni(file, read));
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
-    QBuffer written;
-    FUZZ_CHECK(written.open(QIODevice::ReadWrite));
-    FUZZ_CHECK(writeTextIni(written, read));
-    written.seek(0);
-    QSettings::SettingsMap again;
-    FUZZ_CHECK(readTextIni(written, again));
-    FUZZ_CHECK(again == read);
+// The file's text edited in memory: the changed value reads back, every other one as before.
+void checkText(const QByteArray &bytes, const QString &savedKey, const QString &savedValue)
+{
+    IniText text(bytes);
+    QList<std::optional<QString>> before;
+    for (const QString &key : Keys)
+        before << text.value(Section, key);
+    text.apply({{Section, savedKey, savedValue}});
+    const IniText again(text.bytes());
+    for (qsizetype k = 0; k < std::ssize(Keys); ++k) {
+        const std::optional<QString> value = again.value(Section, Keys[k]);
+        if (sameName(Keys[k], savedKey))
+            FUZZ_CHECK(value == savedValue);
+        else
+            FUZZ_CHECK(value == before[k]);
+    }
 }
 
 } // namespace
@@ -93,16 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString savedKey = input.pick(Keys);
     static const char *const values[] = {"1", "0", "2", "16777215", "", "a,b", "=;#\"\\\n"};
     const QString savedValue = QString::fromLatin1(input.pick(values));
+    const QByteArray file = input.rest();
+    checkText(file, savedKey, savedValue);
 
-    // The same folder every run, emptied first: a new one each time would grow the settings
-    // library's cache of files for good.
+    // The same folder every run, emptied first, so that only this run's spelling is there.
     for (const QString &entry :
          QDir(ConfigFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         FUZZ_CHECK(QDir(ConfigFolder + u'/' + entry).removeRecursively());
     const QString folder = ConfigFolder + u'/' + FolderNames[spelling % 3];
     FUZZ_CHECK(QDir().mkpath(folder));
-    const QByteArray file = input.rest();
-    checkFormatRoundTrip(file);
     writeFile(folder + u'/' + FileNames[spelling / 3 % 3], file);
 
     QStringList before;
@@ -113,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (SaveSetting(Application, Section, savedKey, savedValue)) {
         for (qsizetype k = 0; k < std::ssize(Keys); ++k) {
             const QString value = read(Keys[k]);
-            if (Keys[k].compare(savedKey, Qt::CaseInsensitive) == 0)
+            if (sameName(Keys[k], savedKey))
                 FUZZ_CHECK(value == savedValue);
             else
                 FUZZ_CHECK(value == before[k]);

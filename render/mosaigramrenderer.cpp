@@ -64,12 +64,32 @@ QImage makeTile(int pick, const RenderOptions &options, QImage::Format format)
     return enlarged;
 }
 
+// In 64 bits: a long enough text would overflow int before the size check could refuse it.
+PictureSize pictureSize(const QList<QStringView> &rows, int scale)
+{
+    using namespace MosaigramLayout;
+    if (rows.isEmpty())
+        return {};
+    qsizetype columns = 0;
+    for (QStringView row : rows)
+        columns = std::max(columns, row.size());
+    return {(Margins.left() + ColumnPitch * qint64(columns) + Margins.right()) * scale,
+            (Margins.top() + RowPitch * qint64(rows.size() - 1) + EmoticonImages::Size +
+             Margins.bottom()) *
+                scale};
+}
+
 QString megapixels(qint64 pixels)
 {
     return QLocale::c().toString(static_cast<double>(pixels) / 1e6, 'f', 1);
 }
 
 } // namespace
+
+PictureSize mosaigramPictureSize(const MessageGrid &grid, int scale)
+{
+    return pictureSize(gridRows(grid.GridText), scale);
+}
 
 RenderedPicture renderMosaigram(const MessageGrid &grid, int backgroundPick, int foregroundPick,
                                 const RenderOptions &options)
@@ -84,16 +104,9 @@ RenderedPicture renderMosaigram(const MessageGrid &grid, int backgroundPick, int
     const QList<QStringView> rows = gridRows(grid.GridText);
     if (rows.isEmpty())
         return {{}, u"There is no Mosaigram to draw."_s};
-    qsizetype columns = 0;
-    for (QStringView row : rows)
-        columns = std::max(columns, row.size());
 
-    // In 64 bits: a long enough text would overflow int before the size check could refuse it.
     const qint64 scale = options.scale;
-    const qint64 width = (Margins.left() + ColumnPitch * qint64(columns) + Margins.right()) * scale;
-    const qint64 height = (Margins.top() + RowPitch * qint64(rows.size() - 1) +
-                           EmoticonImages::Size + Margins.bottom()) *
-                          scale;
+    const auto [width, height] = pictureSize(rows, options.scale);
     if (width * height > MaxPixels)
         return {{},
                 u"The picture would be %1 x %2 pixels (%3 megapixels); the largest picture "

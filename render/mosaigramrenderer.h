@@ -40,6 +40,16 @@ constexpr QMargins Margins(11, 8, 10, 14);
 constexpr qint64 MaxPixels = 100'000'000;
 } // namespace MosaigramLayout
 
+// The size in pixels of the grid's picture at a scale, as renderMosaigram draws it (in 64 bits:
+// a long text at a large scale overflows int); 0 x 0 for a grid with no rows.
+struct PictureSize {
+    qint64 width = 0;
+    qint64 height = 0;
+
+    qint64 pixels() const { return width * height; }
+};
+PictureSize mosaigramPictureSize(const MessageGrid &grid, int scale);
+
 // Draws every cell of the grid as the picture of its emoticon: the foreground pick for a "1",
 // the background pick for any other character. Rows are split at CR LF, each as long as it is;
 // a cell beyond the end of its row, the gaps between rows and the margins show only the

@@ -52,3 +52,27 @@ QByteArray encodePng(const QImage &image)
         return {};
     return bytes;
 }
+
+QString pngFileName(const QString &name)
+{
+    // Long enough for any text the program draws (50 characters), short enough for any folder.
+    constexpr qsizetype MostCharacters = 60;
+    QString stem;
+    bool dashDue = false;
+    for (const QChar character : name.toLower()) {
+        const bool kept =
+            (character >= u'a' && character <= u'z') || (character >= u'0' && character <= u'9');
+        if (!kept) {
+            dashDue = !stem.isEmpty();
+            continue;
+        }
+        if (dashDue)
+            stem += u'-';
+        dashDue = false;
+        stem += character;
+    }
+    stem.truncate(MostCharacters);
+    while (stem.endsWith(u'-'))
+        stem.chop(1);
+    return (stem.isEmpty() ? u"mosaigram"_s : stem) + u".png"_s;
+}

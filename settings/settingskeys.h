@@ -15,7 +15,7 @@ inline const QString DefBGEmoti = QStringLiteral("Def_BGEmoti");
 inline const QString ShowLeftSpace = QStringLiteral("ShowLeft_Space");
 inline const QString ShowTopSpace = QStringLiteral("ShowTop_Space");
 inline const QString SpaceBetweenLine = QStringLiteral("SpaceBetween_Line");
-// Draw digits and punctuation too; for now read by the command-line tool only.
+// Draw digits and punctuation too.
 inline const QString ExtendedChars = QStringLiteral("Extended_Chars");
 // The colour is written under one spelling and read under another; names compare without
 // regard to case, so both reach the same value.

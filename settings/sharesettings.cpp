@@ -1,8 +1,8 @@
 #include "sharesettings.h"
 
-#include "chattarget.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "storedoptions.h"
+
+#include <type_traits>
 
 namespace ShareSettings
 {
@@ -10,77 +10,64 @@ namespace ShareSettings
 namespace
 {
 
-QString stored(const QString &key, const QString &defaultValue)
+// One choice stored at once, in one write.
+template <typename Value>
+bool save(void (StoredOptions::*set)(Value), const std::remove_cvref_t<Value> &value)
 {
-    return GetSetting(SettingsKeys::Application, Section, key, defaultValue);
-}
-
-bool save(const QString &key, const QString &value)
-{
-    return SaveSetting(SettingsKeys::Application, Section, key, value);
-}
-
-ShareStyle readStyle()
-{
-    return shareStyleFromId(stored(StyleKey, shareStyleId(DefaultStyle))).value_or(DefaultStyle);
-}
-
-QString readChat()
-{
-    const QString chat = stored(ChatKey, DefaultChat);
-    return chat == CustomChat || ChatTargets::find(chat) != nullptr ? chat : DefaultChat;
-}
-
-int readCustomLimit()
-{
-    bool ok = false;
-    const qint64 limit = stored(CustomLimitKey, QString()).trimmed().toLongLong(&ok);
-    return ok && ChatTargets::isValidCustomLimit(limit) ? static_cast<int>(limit)
-                                                        : DefaultCustomLimit;
-}
-
-QString readCustomText(const QString &key)
-{
-    const QString text = stored(key, QString());
-    return customTextProblem(text).isEmpty() ? text : QString();
+    StoredOptions options;
+    (options.*set)(value);
+    return options.save();
 }
 
 } // namespace
 
 Choices read()
 {
+    const StoredOptions stored = StoredOptions::load();
     Choices choices;
-    choices.style = readStyle();
-    choices.chat = readChat();
-    choices.customLimit = readCustomLimit();
-    choices.customForeground = readCustomText(CustomForegroundKey);
-    choices.customBackground = readCustomText(CustomBackgroundKey);
+    choices.style = stored.shareStyle();
+    choices.chat = stored.shareChat();
+    choices.customLimit = stored.shareCustomLimit();
+    choices.customForeground = stored.shareCustomForeground();
+    choices.customBackground = stored.shareCustomBackground();
+    choices.pictureScale = stored.sharePictureScale();
+    choices.pictureTransparent = stored.sharePictureTransparent();
     return choices;
 }
 
 bool saveStyle(ShareStyle style)
 {
-    return save(StyleKey, shareStyleId(style));
+    return save(&StoredOptions::setShareStyle, style);
 }
 
 bool saveChat(const QString &chat)
 {
-    return save(ChatKey, chat);
+    return save(&StoredOptions::setShareChat, chat);
 }
 
 bool saveCustomLimit(int limit)
 {
-    return save(CustomLimitKey, QString::number(limit));
+    return save(&StoredOptions::setShareCustomLimit, limit);
 }
 
 bool saveCustomForeground(const QString &text)
 {
-    return save(CustomForegroundKey, text);
+    return save(&StoredOptions::setShareCustomForeground, text);
 }
 
 bool saveCustomBackground(const QString &text)
 {
-    return save(CustomBackgroundKey, text);
+    return save(&StoredOptions::setShareCustomBackground, text);
+}
+
+bool savePictureScale(int scale)
+{
+    return save(&StoredOptions::setSharePictureScale, scale);
+}
+
+bool savePictureTransparent(bool transparent)
+{
+    return save(&StoredOptions::setSharePictureTransparent, transparent);
 }
 
 } // namespace ShareSettings

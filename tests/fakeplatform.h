@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 // Records what the program asks of the platform instead of blocking or exiting.
@@ -29,10 +30,40 @@ public:
         return nextColour.isValid() ? nextColour : initial;
     }
 
-    bool openUrl(const QString &address) override
+    struct SaveDialog {
+        QString title;
+        QString proposedPath;
+        QString filter;
+    };
+
+    // Answers with nextSaveFile: a path, or empty as a cancelled dialog does.
+    QString chooseSaveFile(const QString &title, const QString &proposedPath,
+                           const QString &filter) override
+    {
+        saveDialogs.append({title, proposedPath, filter});
+        return nextSaveFile;
+    }
+
+    // Answers at once with openUrlSucceeds, or, with openUrlAnswersLater, when the test calls
+    // answerOpening, as the real platform answers once the opener has run for a while.
+    void openUrl(const QString &address, QObject *context,
+                 std::function<void(bool opened)> whenKnown) override
     {
         openedUrls.append(address);
-        return openUrlSucceeds;
+        openings.append({QPointer<QObject>(context), std::move(whenKnown), false});
+        if (!openUrlAnswersLater)
+            answerOpening(openings.size() - 1, openUrlSucceeds);
+    }
+
+    // Reports the outcome of the opening asked for index-th, once, as the platform does.
+    void answerOpening(qsizetype index, bool opened)
+    {
+        Opening &opening = openings[index];
+        if (opening.answered)
+            return;
+        opening.answered = true;
+        if (opening.context)
+            opening.whenKnown(opened);
     }
 
     void exitNow(int exitCode) override { exitCodes.append(exitCode); }
@@ -43,7 +74,16 @@ public:
     QList<QString> colourDialogTitles;
     QList<QColor> colourDialogInitial;
     QColor nextColour;
+    QList<SaveDialog> saveDialogs;
+    QString nextSaveFile;
+    struct Opening {
+        QPointer<QObject> context;
+        std::function<void(bool)> whenKnown;
+        bool answered;
+    };
     QList<QString> openedUrls;
     bool openUrlSucceeds = false;
+    bool openUrlAnswersLater = false;
+    QList<Opening> openings;
     QList<int> exitCodes;
 };

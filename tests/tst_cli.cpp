@@ -7,7 +7,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +30,15 @@ struct CliRun {
     QByteArray err;
 };
 
-CliRun runProcess(const QString &program, const QStringList &arguments, const QByteArray &input)
+// What the child does to its standard streams just before the tool starts.
+using StreamSetup = std::function<void()>;
+
+CliRun runProcess(const QString &program, const QStringList &arguments, const QByteArray &input,
+                  const StreamSetup &setup = {})
 {
     QProcess process;
+    if (setup)
+        process.setChildProcessModifier(setup);
     process.start(program, arguments);
     if (!process.waitForStarted())
         return {};
@@ -35,9 +49,20 @@ CliRun runProcess(const QString &program, const QStringList &arguments, const QB
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-CliRun runCli(const QStringList &arguments, const QByteArray &input = {})
+CliRun runCli(const QStringList &arguments, const QByteArray &input = {},
+              const StreamSetup &setup = {})
 {
-    return runProcess(CliPath, arguments, input);
+    return runProcess(CliPath, arguments, input, setup);
+}
+
+// The tool failed as the exit status table says: that status, a one-line reason, no output.
+void verifyFailure(const CliRun &run, int status, const QByteArray &reasonStart)
+{
+    QCOMPARE(run.exitCode, status);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.startsWith(reasonStart), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.err.endsWith('\n'));
 }
 
 QString rows(const QStringList &lines)
@@ -95,6 +120,14 @@ private slots:
     void rejectsUsageErrors_data();
     void rejectsUsageErrors();
     void rejectsArgumentThatIsNotUtf8();
+    void quotesOnlyTheStartOfABadArgument_data();
+    void quotesOnlyTheStartOfABadArgument();
+    void refusesLongInputAtOnceInLittleMemory_data();
+    void refusesLongInputAtOnceInLittleMemory();
+    void reportsAnInputThatCannotBeRead_data();
+    void reportsAnInputThatCannotBeRead();
+    void reportsAnOutputThatCannotBeWritten_data();
+    void reportsAnOutputThatCannotBeWritten();
     void listsTheEmoticons();
     void showsVersionAndHelp();
 
@@ -138,6 +171,12 @@ void CliTest::printsTheMosaigram_data()
         << QStringList{u"--grid"_s} << QByteArray("A\nB\n") << AthenB;
     QTest::newRow("standard input keeps all but one final break")
         << QStringList{u"--grid"_s} << QByteArray("A\n\n") << AthenEmptyLine;
+    QTest::newRow("standard input with a final CR")
+        << QStringList{u"--grid"_s} << QByteArray("HI\r") << HI;
+    QTest::newRow("line separator in the argument")
+        << QStringList{u"--grid"_s, u"A\u2028B"_s} << QByteArray() << AthenB;
+    QTest::newRow("paragraph separator on standard input")
+        << QStringList{u"--grid"_s} << QByteArray("A\u2029B\n") << AthenB;
     QTest::newRow("extended characters")
         << QStringList{u"--grid"_s, u"--extended"_s, u"10:30"_s} << QByteArray() << TenThirty;
     QTest::newRow("no extended characters")
@@ -333,6 +372,10 @@ void CliTest::refusesEmptyOrLongText_data()
     QTest::newRow("50 characters until LF becomes CR LF")
         << QStringList() << QByteArray(24, 'A') + '\n' + QByteArray(25, 'B') + '\n'
         << tooLong;
+    QTest::newRow("50 characters until a separator becomes CR LF")
+        << QStringList{QString(24, u'A') + u'\u2028' + QString(25, u'B')} << QByteArray()
+        << tooLong;
+    QTest::newRow("long argument") << QStringList{QString(100000, u'A')} << QByteArray() << tooLong;
 }
 
 void CliTest::refusesEmptyOrLongText()
@@ -367,6 +410,14 @@ void CliTest::rejectsUsageErrors_data()
         << QStringList{u"--preset"_s, u"1"_s, u"--fg"_s, u"1"_s} << none;
     QTest::newRow("preset with --bg")
         << QStringList{u"--preset"_s, u"1"_s, u"--bg"_s, u":D"_s} << none;
+    QTest::newRow("preset with --side-margins")
+        << QStringList{u"--preset"_s, u"1"_s, u"--side-margins"_s} << none;
+    QTest::newRow("preset with --no-top-margins")
+        << QStringList{u"--preset"_s, u"2"_s, u"--no-top-margins"_s} << none;
+    QTest::newRow("preset with --line-space")
+        << QStringList{u"--preset"_s, u"3"_s, u"--line-space"_s} << none;
+    QTest::newRow("preset with --extended")
+        << QStringList{u"--preset"_s, u"1"_s, u"--extended"_s} << none;
     QTest::newRow("contradicting flags")
         << QStringList{u"--top-margins"_s, u"--no-top-margins"_s, u"HI"_s} << none;
     QTest::newRow("contradicting extended flags")
@@ -400,6 +451,126 @@ void CliTest::rejectsArgumentThatIsNotUtf8()
     QVERIFY(run.err.contains("UTF-8"));
 }
 
+void CliTest::quotesOnlyTheStartOfABadArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    const QString huge = u"(Y)"_s + QString(120 * 1024, u'x');
+    QTest::newRow("emoticon code") << QStringList{u"--fg"_s, huge, u"HI"_s};
+    QTest::newRow("position") << QStringList{u"--bg"_s, QString(1000, u'7'), u"HI"_s};
+    QTest::newRow("preset") << QStringList{u"--preset"_s, huge};
+    QTest::newRow("unknown option") << QStringList{u"--"_s + huge.sliced(3), u"HI"_s};
+    QTest::newRow("line breaks") << QStringList{u"--fg"_s, u"a\nb\u2028c\rd"_s, u"HI"_s};
+}
+
+// A reason stays one short line, whatever the user typed.
+void CliTest::quotesOnlyTheStartOfABadArgument()
+{
+    QFETCH(QStringList, arguments);
+
+    const CliRun run = runCli(arguments);
+    verifyFailure(run, 2, "mosaigram-cli: ");
+    QVERIFY2(run.err.size() < 160, run.err.left(200).constData());
+}
+
+void CliTest::refusesLongInputAtOnceInLittleMemory_data()
+{
+    QTest::addColumn<QByteArray>("input");
+
+    QTest::newRow("letters") << QByteArray(300, 'A');
+    QTest::newRow("bytes that are not UTF-8") << QByteArray(300, '\xff');
+    QTest::newRow("a lot") << QByteArray(8 * 1024 * 1024, 'A');
+}
+
+// Standard input stays open: the tool must not wait for its end to refuse it.
+void CliTest::refusesLongInputAtOnceInLittleMemory()
+{
+    QFETCH(QByteArray, input);
+
+    QProcess process;
+    // Memory the tool could not stay under if it kept the input (or six times it). A build
+    // with the address sanitizer reserves far more address space, so it goes without.
+#ifndef __SANITIZE_ADDRESS__
+    process.setChildProcessModifier([] {
+        const rlimit memory{256 * 1024 * 1024, 256 * 1024 * 1024};
+        ::setrlimit(RLIMIT_AS, &memory);
+    });
+#endif
+    process.start(CliPath, {});
+    QVERIFY(process.waitForStarted());
+    process.write(input);
+    QVERIFY(process.waitForFinished(20000));
+    CliRun run{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    verifyFailure(run, 1, "The text you entered is too long, please shorten it.\n");
+}
+
+void CliTest::reportsAnInputThatCannotBeRead_data()
+{
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("a folder") << false;
+    QTest::newRow("closed") << true;
+}
+
+void CliTest::reportsAnInputThatCannotBeRead()
+{
+    QFETCH(bool, closed);
+    const QTemporaryDir folder;
+    const QByteArray folderName = QFile::encodeName(folder.path());
+
+    const CliRun run = runCli({}, {}, [closed, folderName] {
+        ::close(STDIN_FILENO);
+        if (!closed)
+            ::open(folderName.constData(), O_RDONLY); // takes descriptor 0
+    });
+    verifyFailure(run, 2, "mosaigram-cli: cannot read standard input");
+}
+
+void CliTest::reportsAnOutputThatCannotBeWritten_data()
+{
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("closed") << 0;
+    QTest::newRow("pipe closed at the reading end") << 1;
+    QTest::newRow("file at its size limit") << 2;
+}
+
+// As when the disk is full: the output goes nowhere, and the tool says so.
+void CliTest::reportsAnOutputThatCannotBeWritten()
+{
+    QFETCH(int, kind);
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(u"out.txt"_s);
+
+    int pipeEnds[2] = {-1, -1};
+    QCOMPARE(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]);
+    QProcess process;
+    if (kind == 2)
+        process.setStandardOutputFile(file);
+    process.setChildProcessModifier([kind, pipeEnds] {
+        if (kind == 0) {
+            ::close(STDOUT_FILENO);
+        } else if (kind == 1) {
+            std::signal(SIGPIPE, SIG_IGN); // the write itself fails, as for any filter
+            ::dup2(pipeEnds[1], STDOUT_FILENO);
+        } else {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+    });
+    process.start(CliPath, {u"HI"_s});
+    ::close(pipeEnds[1]);
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const CliRun run{process.exitCode(), {}, process.readAllStandardError()};
+    verifyFailure(run, 3, "mosaigram-cli: cannot write standard output: ");
+    if (kind == 2)
+        QCOMPARE(QFileInfo(file).size(), 0);
+}
+
 void CliTest::listsTheEmoticons()
 {
     const CliRun run = runCli({u"--list"_s});
@@ -422,6 +593,12 @@ void CliTest::showsVersionAndHelp()
     QCOMPARE(help.exitCode, 0);
     for (const char *expected : {"[TEXT]", "--fg <E>", "--preset <N>", "--json", "--extended"})
         QVERIFY2(help.out.contains(expected), expected);
+    for (const char *status :
+         {"Exit status:\n", "\n  0  done\n",
+          "\n  1  the text was refused (empty, too long) or cannot be shaped as asked\n",
+          "\n  2  a usage error, input that is not UTF-8, or standard input that cannot be read\n",
+          "\n  3  the output could not be written\n"})
+        QVERIFY2(help.out.contains(status), status);
 }
 
 QTEST_GUILESS_MAIN(CliTest)

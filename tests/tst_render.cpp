@@ -150,6 +150,8 @@ private slots:
     void replacesAnExistingFile();
     void failedWriteLeavesTheTargetWhole_data();
     void failedWriteLeavesTheTargetWhole();
+    void proposesAFileNameFromWhatItShows_data();
+    void proposesAFileNameFromWhatItShows();
 };
 
 void RenderTest::drawsEveryCellAsItsPicture_data()
@@ -227,6 +229,9 @@ void RenderTest::sizeFollowsGridAndScale()
     const RenderedPicture picture = render(gridText, scale);
     QVERIFY2(picture.ok(), qPrintable(picture.error));
     QCOMPARE(picture.image.size(), size);
+    // The size told before drawing is the size drawn.
+    const PictureSize told = mosaigramPictureSize(gridOf(gridText), scale);
+    QCOMPARE(QSize(int(told.width), int(told.height)), size);
 }
 
 void RenderTest::enlargesPixelForPixel_data()
@@ -364,6 +369,30 @@ void RenderTest::failedWriteLeavesTheTargetWhole()
     QVERIFY(QFileInfo(dir.filePath(u"folder/inside"_s)).isDir());
     // No temporary file is left beside the target.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void RenderTest::proposesAFileNameFromWhatItShows_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("text") << u"HELLO WORLD"_s << u"hello-world.png"_s;
+    QTest::newRow("lines") << u"HAPPY\r\nBIRTHDAY\r\nTO YOU"_s << u"happy-birthday-to-you.png"_s;
+    QTest::newRow("preset") << u"Big love heart"_s << u"big-love-heart.png"_s;
+    QTest::newRow("signs in a run") << u"LOL (Surprised)"_s << u"lol-surprised.png"_s;
+    QTest::newRow("signs at the ends") << u"  ♥ I <3 U! ♥ "_s << u"i-3-u.png"_s;
+    QTest::newRow("digits") << u"2027"_s << u"2027.png"_s;
+    QTest::newRow("nothing drawable left") << u"?! ♥"_s << u"mosaigram.png"_s;
+    QTest::newRow("empty") << QString() << u"mosaigram.png"_s;
+    QTest::newRow("accents are not kept") << u"CAFÉ"_s << u"caf.png"_s;
+    QTest::newRow("no folder or hidden file") << u"../.x/y"_s << u"x-y.png"_s;
+}
+
+void RenderTest::proposesAFileNameFromWhatItShows()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    QCOMPARE(pngFileName(name), fileName);
 }
 
 QTEST_GUILESS_MAIN(RenderTest)

@@ -1,12 +1,16 @@
-#include "inifile.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "storedoptions.h"
 #include "testconfig.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +20,64 @@ namespace
 const QString App = SettingsKeys::Application;
 const QString Section = SettingsKeys::Section;
 
+enum class Special { Fifo, Folder, Device, Missing };
+
+// Something other than a regular file, made only inside the test's own folder; false when
+// it cannot be made (a device node needs the rights to make one).
+bool makeSpecial(Special kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Special::Fifo:
+        return ::mkfifo(name.constData(), 0600) == 0;
+    case Special::Folder:
+        return QDir().mkpath(path);
+    case Special::Device:
+        // The same device numbers as the null device, but a node of the test's own.
+        return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    case Special::Missing:
+        return true;
+    }
+    return false;
+}
+
+// What sits at the path itself, without following a link: 'l' link, 'p' FIFO, 'd' folder,
+// 'c' device, '-' regular file, '?' nothing.
+char entryKind(const QString &path)
+{
+    struct stat status {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return '?';
+    if (S_ISLNK(status.st_mode))
+        return 'l';
+    if (S_ISFIFO(status.st_mode))
+        return 'p';
+    if (S_ISDIR(status.st_mode))
+        return 'd';
+    if (S_ISCHR(status.st_mode))
+        return 'c';
+    return S_ISREG(status.st_mode) ? '-' : 'o';
+}
+
+char specialKind(Special kind)
+{
+    switch (kind) {
+    case Special::Fifo:
+        return 'p';
+    case Special::Folder:
+        return 'd';
+    case Special::Device:
+        return 'c';
+    case Special::Missing:
+        return '?';
+    }
+    return 'o';
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Special)
 
 class SettingsStoreTest : public QObject
 {
@@ -34,11 +95,28 @@ private slots:
     void readsChangesMadeByOthers();
     void valuesWithCommasReadBackAsText();
     void reportsAFailedSave();
-    void readsEveryValueAsText_data();
-    void readsEveryValueAsText();
-    void savedTextReadsBackExactly_data();
-    void savedTextReadsBackExactly();
-    void savingKeepsWhatElseTheFileHolds();
+    void namesWhyTheFileCannotBeWritten_data();
+    void namesWhyTheFileCannotBeWritten();
+    void linesTheStoreCannotReadDoNotStopASave_data();
+    void linesTheStoreCannotReadDoNotStopASave();
+    void aSaveKeepsEverythingElseInTheFile();
+    void aSaveAddsToTheSectionItBelongsTo();
+    void aSaveAfterAnUnfinishedLastLine_data();
+    void aSaveAfterAnUnfinishedLastLine();
+    void valuesReadBackExactlyAsQSettingsReadsThem_data();
+    void valuesReadBackExactlyAsQSettingsReadsThem();
+    void readsEveryValueAsQSettingsDoes_data();
+    void readsEveryValueAsQSettingsDoes();
+    void somethingOtherThanAFileReadsAsNothing_data();
+    void somethingOtherThanAFileReadsAsNothing();
+    void aLinkToAFileIsWrittenThrough();
+    void aLinkToAnythingElseIsAFailedWrite_data();
+    void aLinkToAnythingElseIsAFailedWrite();
+    void anExactSpellingWinsOtherwiseTheFirstInTheFile_data();
+    void anExactSpellingWinsOtherwiseTheFirstInTheFile();
+    void typedOptionsReadTheStoredTexts_data();
+    void typedOptionsReadTheStoredTexts();
+    void typedOptionsReadTheFileOnceAndSaveInOneWrite();
 
 private:
     QString fileText() const
@@ -46,6 +124,9 @@ private:
         QFile file(settingsFilePath(App));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+
+    QString iniPath() const { return m_config.filePath(App + u'/' + App + u".ini"_s); }
+    void writeIni(const QByteArray &contents) const { writeFile(App, App + u".ini"_s, contents); }
 
     void writeFile(const QString &folder, const QString &name, const QByteArray &contents) const
     {
@@ -148,88 +229,362 @@ void SettingsStoreTest::reportsAFailedSave()
     QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, u"6"_s), u"6"_s);
 }
 
-void SettingsStoreTest::readsEveryValueAsText_data()
+void SettingsStoreTest::namesWhyTheFileCannotBeWritten_data()
 {
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<QString>("value");
-
-    // Typed data in the settings library's own notation stays text: decoding the first one
-    // would make the reader allocate tens of gigabytes.
-    QTest::newRow("encoded data") << QByteArray(R"(Def_FGEmoti=@Variant(\0\0\0\@1x21\0=\0\0\x5))")
-                                  << uR"(@Variant(\0\0\0\@1x21\0=\0\0\x5))"_s;
-    QTest::newRow("invalid") << QByteArray("Def_FGEmoti=@Invalid()") << u"@Invalid()"_s;
-    QTest::newRow("rectangle") << QByteArray("Def_FGEmoti=@Rect(1 2 3 4)") << u"@Rect(1 2 3 4)"_s;
-    QTest::newRow("blanks around") << QByteArray("  Def_FGEmoti  =  7  ") << u"7"_s;
-    QTest::newRow("commas as typed") << QByteArray("Def_FGEmoti=1, 2 ,3") << u"1, 2 ,3"_s;
-    QTest::newRow("comment after the value") << QByteArray("Def_FGEmoti=0 ; off") << u"0"_s;
-    QTest::newRow("quotes keep blanks") << QByteArray(R"(Def_FGEmoti=" 1 ; x")") << u" 1 ; x"_s;
-    QTest::newRow("escapes in quotes")
-        << QByteArray(R"(Def_FGEmoti="a\"b\\c\nd" ; note)") << u"a\"b\\c\nd"_s;
-    QTest::newRow("empty") << QByteArray("Def_FGEmoti=") << QString();
-    QTest::newRow("UTF-8") << QByteArray("Def_FGEmoti=\xc3\xa9") << u"\u00e9"_s;
+    QTest::addColumn<QString>("blocked"); // "", "folder" or "file"
+    QTest::newRow("nothing stored yet") << QString();
+    QTest::newRow("a file where the folder belongs") << u"folder"_s;
+    QTest::newRow("a folder where the file belongs") << u"file"_s;
 }
 
-void SettingsStoreTest::readsEveryValueAsText()
+void SettingsStoreTest::namesWhyTheFileCannotBeWritten()
 {
-    QFETCH(QByteArray, line);
-    QFETCH(QString, value);
+    QFETCH(QString, blocked);
+    if (blocked == u"folder"_s) {
+        QFile blocker(m_config.filePath(App));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (blocked == u"file"_s) {
+        QVERIFY(QDir().mkpath(settingsFilePath(App)));
+    }
 
-    writeFile(App, App + u".ini"_s,
-              "\xef\xbb\xbf; written by hand\r\n[Options]\r\n" + line + "\r\n");
-    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, u"default"_s), value);
+    QString problem;
+    QCOMPARE(saveSettings(App, {{Section, SettingsKeys::DefFGEmoti, u"20"_s}}, &problem),
+             blocked.isEmpty());
+    QCOMPARE(problem.isEmpty(), blocked.isEmpty());
 }
 
-void SettingsStoreTest::savedTextReadsBackExactly_data()
+void SettingsStoreTest::linesTheStoreCannotReadDoNotStopASave_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+
+    QTest::newRow("line without =") << QByteArray("[Options]\njunk\nDef_BGEmoti=3\n");
+    QTest::newRow("NUL byte") << QByteArray("[Options]\nDef_BGEmoti=3\n\0\n", 25);
+    QTest::newRow("unclosed section") << QByteArray("[Options]\nDef_BGEmoti=3\n[Other\nA=1\n");
+}
+
+// Whatever else the file holds, every readable value reads and a save succeeds.
+void SettingsStoreTest::linesTheStoreCannotReadDoNotStopASave()
+{
+    QFETCH(QByteArray, contents);
+    writeIni(contents);
+
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefBGEmoti, u"1"_s), u"3"_s);
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefBGEmoti, u"4"_s));
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, u"6"_s), u"20"_s);
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefBGEmoti, u"1"_s), u"4"_s);
+    QFile file(iniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    // The line that could not be read is still there, as the user left it.
+    const QByteArray odd = contents.sliced(contents.indexOf("Def_BGEmoti=3\n") + 14);
+    QVERIFY(saved.contains(contents.contains("junk") ? QByteArray("junk\n") : odd));
+}
+
+void SettingsStoreTest::aSaveKeepsEverythingElseInTheFile()
+{
+    writeIni("; my settings\r\n"
+             "[Options]\r\n"
+             "ShowTop_Space = 1 ; margins please\r\n"
+             "\r\n"
+             "My_Note=\"keep, this\"\r\n"
+             "[Elsewhere]\r\n"
+             "Def_FGEmoti=9\r\n");
+
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::ShowTopSpace, u"0"_s));
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+    QVERIFY(SaveSetting(App, u"New"_s, u"Key"_s, u"a;b"_s));
+
+    QCOMPARE(fileText(), u"; my settings\r\n"
+                         "[Options]\r\n"
+                         "ShowTop_Space =0; margins please\r\n"
+                         "\r\n"
+                         "My_Note=\"keep, this\"\r\n"
+                         "Def_FGEmoti=20\r\n"
+                         "[Elsewhere]\r\n"
+                         "Def_FGEmoti=9\r\n"
+                         "\r\n"
+                         "[New]\r\n"
+                         "Key=\"a;b\"\r\n"_s);
+    QCOMPARE(GetSetting(App, u"New"_s, u"Key"_s, {}), u"a;b"_s);
+    QCOMPARE(GetSetting(App, u"Elsewhere"_s, SettingsKeys::DefFGEmoti, {}), u"9"_s);
+}
+
+void SettingsStoreTest::aSaveAddsToTheSectionItBelongsTo()
+{
+    // A header alone stores nothing, but a new value still goes under it.
+    writeIni("[options]\n[Other]\nA=1");
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"7"_s));
+    QVERIFY(SaveSetting(App, u"Other"_s, u"B"_s, u"2"_s));
+    QCOMPARE(fileText(), u"[options]\nDef_FGEmoti=7\n[Other]\nA=1\nB=2\n"_s);
+}
+
+void SettingsStoreTest::aSaveAfterAnUnfinishedLastLine_data()
+{
+    QTest::addColumn<QByteArray>("lastLine");
+
+    QTest::newRow("quote left open") << QByteArray("Note=\"open");
+    QTest::newRow("backslash at the end") << QByteArray("Note=a\\");
+    QTest::newRow("line continued at the end") << QByteArray("Note=a\\\r");
+}
+
+// What a save adds at the end must not be read as part of the file's unfinished last line.
+void SettingsStoreTest::aSaveAfterAnUnfinishedLastLine()
+{
+    QFETCH(QByteArray, lastLine);
+    writeIni("[Options]\nDef_BGEmoti=3\n" + lastLine);
+
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+    QVERIFY(SaveSetting(App, u"Other"_s, u"Key"_s, u"1"_s));
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, {}), u"20"_s);
+    QCOMPARE(GetSetting(App, u"Other"_s, u"Key"_s, {}), u"1"_s);
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefBGEmoti, {}), u"3"_s);
+    const QSettings settings(iniPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(u"Options/Def_FGEmoti"_s).toString(), u"20"_s);
+    QCOMPARE(settings.value(u"Other/Key"_s).toString(), u"1"_s);
+    QVERIFY(fileText().toUtf8().startsWith("[Options]\nDef_BGEmoti=3\n" + lastLine));
+}
+
+void SettingsStoreTest::valuesReadBackExactlyAsQSettingsReadsThem_data()
 {
     QTest::addColumn<QString>("value");
 
     QTest::newRow("number") << u"16777215"_s;
-    QTest::newRow("blanks around") << u"  1 "_s;
-    QTest::newRow("semicolon and hash") << u"1;2#3"_s;
-    QTest::newRow("quotes and backslashes") << u"\"a\\b\""_s;
-    QTest::newRow("line breaks") << u"a\r\nb\nc\r"_s;
-    QTest::newRow("looks like a section") << u"[Options]"_s;
-    QTest::newRow("looks like encoded data") << u"@Variant(x)"_s;
     QTest::newRow("empty") << QString();
+    QTest::newRow("blanks around") << u"  1 "_s;
+    QTest::newRow("list signs") << u"a, b;c=d"_s;
+    QTest::newRow("quotes and backslashes") << u"\"C:\\dir\\\""_s;
+    QTest::newRow("control characters") << u"a\tb\nc\r\x01"
+                                           u"1\x7f"_s;
+    QTest::newRow("NUL before a digit") << QStringView(u"x\0"
+                                                       u"1",
+                                                       3)
+                                               .toString();
+    QTest::newRow("at sign") << u"@Invalid()"_s;
+    QTest::newRow("non-ASCII") << u"Gr\u00fc\u00dfe \U0001F600"_s;
 }
 
-void SettingsStoreTest::savedTextReadsBackExactly()
+// Every value is written so that QSettings, and so every earlier version of the program,
+// reads back exactly the text saved.
+void SettingsStoreTest::valuesReadBackExactlyAsQSettingsReadsThem()
 {
     QFETCH(QString, value);
-
-    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, value));
-    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, u"default"_s), value);
-
-    // What the file holds reads back the same in a later run, which reads the file afresh.
-    QFile file(settingsFilePath(App));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QSettings::SettingsMap map;
-    QVERIFY(readTextIni(file, map));
-    QCOMPARE(map.value(Section + u'/' + SettingsKeys::DefFGEmoti).toString(), value);
+    QVERIFY(SaveSetting(App, Section, u"Key"_s, value));
+    QCOMPARE(GetSetting(App, Section, u"Key"_s, u"default"_s), value);
+    const QSettings settings(iniPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(Section + u"/Key"_s).toString(), value);
 }
 
-void SettingsStoreTest::savingKeepsWhatElseTheFileHolds()
+void SettingsStoreTest::readsEveryValueAsQSettingsDoes_data()
 {
-    QBuffer before;
-    before.setData("top=1\n[Other]\nkey = \"two words\"\n[Options]\nDef_BGEmoti=3\n"
-                   "Def_FGEmoti=4 ; note\n[General]\nsecond=2\n");
-    QVERIFY(before.open(QIODevice::ReadOnly));
-    QSettings::SettingsMap map;
-    QVERIFY(readTextIni(before, map));
-    const QSettings::SettingsMap expected = {{u"top"_s, u"1"_s},
-                                             {u"Other/key"_s, u"two words"_s},
-                                             {u"Options/Def_BGEmoti"_s, u"3"_s},
-                                             {u"Options/Def_FGEmoti"_s, u"4"_s},
-                                             {u"General/second"_s, u"2"_s}};
-    QCOMPARE(map, expected);
+    QTest::addColumn<QByteArray>("line");
 
-    QBuffer after;
-    QVERIFY(after.open(QIODevice::ReadWrite));
-    QVERIFY(writeTextIni(after, map));
-    after.seek(0);
-    QSettings::SettingsMap again;
-    QVERIFY(readTextIni(after, again));
-    QCOMPARE(again, expected);
+    QTest::newRow("plain") << QByteArray("6");
+    QTest::newRow("blanks trimmed") << QByteArray("  20  ");
+    QTest::newRow("quoted blanks kept") << QByteArray("\" 20 \"");
+    QTest::newRow("list") << QByteArray("1 , 2,3");
+    QTest::newRow("escapes") << QByteArray("a\\tb\\x41B\\101\\q");
+    QTest::newRow("escaped blank kept") << QByteArray("a\\x20");
+    QTest::newRow("comment after the value") << QByteArray("5 ; five");
+    QTest::newRow("continued line") << QByteArray("1\\\n2");
+    QTest::newRow("quote over a line break") << QByteArray("\"1\n2\"");
+    QTest::newRow("doubled at sign") << QByteArray("@@x");
+    QTest::newRow("typed value") << QByteArray("@Rect(1 2 3 4)");
+    QTest::newRow("byte array") << QByteArray("@ByteArray(12)");
+    QTest::newRow("list with a typed item") << QByteArray("1,@Invalid()");
+    QTest::newRow("not UTF-8") << QByteArray("\xff"
+                                             "1");
+}
+
+void SettingsStoreTest::readsEveryValueAsQSettingsDoes()
+{
+    QFETCH(QByteArray, line);
+    writeIni("[Options]\nKey=" + line + "\nAfter=1\n");
+
+    const QSettings settings(iniPath(), QSettings::IniFormat);
+    const QVariant expected = settings.value(u"Options/Key"_s);
+    const QString expectedText = expected.typeId() == QMetaType::QStringList
+                                     ? expected.toStringList().join(u',')
+                                     : expected.toString();
+    QCOMPARE(GetSetting(App, Section, u"Key"_s, u"default"_s), expectedText);
+    QCOMPARE(GetSetting(App, Section, u"After"_s, {}), u"1"_s);
+}
+
+void SettingsStoreTest::somethingOtherThanAFileReadsAsNothing_data()
+{
+    QTest::addColumn<Special>("kind");
+    QTest::addColumn<bool>("throughALink");
+
+    QTest::newRow("FIFO") << Special::Fifo << false;
+    QTest::newRow("folder") << Special::Folder << false;
+    QTest::newRow("device node") << Special::Device << false;
+    QTest::newRow("link to a FIFO") << Special::Fifo << true;
+    QTest::newRow("link to a device node") << Special::Device << true;
+}
+
+// Nothing waits on a FIFO or a device; a save fails and leaves it as it was.
+void SettingsStoreTest::somethingOtherThanAFileReadsAsNothing()
+{
+    QFETCH(Special, kind);
+    QFETCH(bool, throughALink);
+    QVERIFY(QDir(m_config.path()).mkpath(App));
+    const QString special = throughALink ? m_config.filePath(u"elsewhere"_s) : iniPath();
+    if (!makeSpecial(kind, special) && kind == Special::Device)
+        QSKIP("cannot make a device node here");
+    QCOMPARE(entryKind(special), specialKind(kind));
+    if (throughALink)
+        QVERIFY(QFile::link(special, iniPath()));
+
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, u"6"_s), u"6"_s);
+    QCOMPARE(StoredOptions::load().defaultForeground(), 6);
+    QVERIFY(!SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+    QCOMPARE(entryKind(special), specialKind(kind));
+    QCOMPARE(entryKind(iniPath()), throughALink ? 'l' : specialKind(kind));
+}
+
+// As dotfile managers link it, often to a file outside the settings folder.
+void SettingsStoreTest::aLinkToAFileIsWrittenThrough()
+{
+    QVERIFY(QDir(m_config.path()).mkpath(App));
+    const QString target = m_config.filePath(u"dotfiles/mosaigram.ini"_s);
+    writeFile(u"dotfiles"_s, u"mosaigram.ini"_s, "[Options]\nDef_BGEmoti=3\n");
+    QVERIFY(QFile::link(target, iniPath()));
+
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefBGEmoti, u"1"_s), u"3"_s);
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+
+    QCOMPARE(entryKind(iniPath()), 'l');
+    QCOMPARE(QFileInfo(iniPath()).symLinkTarget(), target);
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[Options]\nDef_BGEmoti=3\nDef_FGEmoti=20\n"));
+    QCOMPARE(QDir(m_config.filePath(u"dotfiles"_s)).entryList(QDir::Files), {u"mosaigram.ini"_s});
+}
+
+void SettingsStoreTest::aLinkToAnythingElseIsAFailedWrite_data()
+{
+    QTest::addColumn<Special>("kind");
+
+    QTest::newRow("FIFO") << Special::Fifo;
+    QTest::newRow("folder") << Special::Folder;
+    QTest::newRow("device node") << Special::Device;
+    QTest::newRow("nothing") << Special::Missing;
+}
+
+void SettingsStoreTest::aLinkToAnythingElseIsAFailedWrite()
+{
+    QFETCH(Special, kind);
+    QVERIFY(QDir(m_config.path()).mkpath(App));
+    const QString target = m_config.filePath(u"target"_s);
+    if (!makeSpecial(kind, target) && kind == Special::Device)
+        QSKIP("cannot make a device node here");
+    QCOMPARE(entryKind(target), specialKind(kind));
+    QVERIFY(QFile::link(target, iniPath()));
+
+    QVERIFY(!SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+    QCOMPARE(entryKind(iniPath()), 'l');
+    QCOMPARE(entryKind(target), specialKind(kind));
+    QCOMPARE(QDir(m_config.path())
+                 .entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             kind == Special::Missing || kind == Special::Folder ? QStringList()
+                                                                 : QStringList{u"target"_s});
+}
+
+void SettingsStoreTest::anExactSpellingWinsOtherwiseTheFirstInTheFile_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("keptSpelling");
+
+    QTest::newRow("first section in the file")
+        << QByteArray("[options]\nShowLeft_Space=2\n[OPTIONS]\nShowLeft_Space=3\n") << "2"
+        << "[options]\nShowLeft_Space";
+    QTest::newRow("exact section")
+        << QByteArray("[OPTIONS]\nShowLeft_Space=2\n[Options]\nShowLeft_Space=3\n") << "3"
+        << "[Options]\nShowLeft_Space";
+    QTest::newRow("first key in the file")
+        << QByteArray("[Options]\nshowleft_space=2\nSHOWLEFT_SPACE=3\n") << "2"
+        << "showleft_space";
+    QTest::newRow("exact key")
+        << QByteArray("[Options]\nSHOWLEFT_SPACE=2\nShowLeft_Space=3\nshowleft_space=4\n") << "3"
+        << "ShowLeft_Space";
+    QTest::newRow("a header without values does not count")
+        << QByteArray("[Options]\n[OPTIONS]\nShowLeft_Space=2\n") << "2"
+        << "[OPTIONS]\nShowLeft_Space";
+    QTest::newRow("repeated key: the last value")
+        << QByteArray("[Options]\nShowLeft_Space=2\nShowLeft_Space=3\n") << "3"
+        << "ShowLeft_Space";
+}
+
+// One rule for reading and saving, for sections and keys alike.
+void SettingsStoreTest::anExactSpellingWinsOtherwiseTheFirstInTheFile()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, expected);
+    QFETCH(QString, keptSpelling);
+    writeIni(contents);
+
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::ShowLeftSpace, {}), expected);
+    QCOMPARE(StoredOptions::load().showLeftSpace(), expected.toDouble());
+
+    // A save replaces the value read and drops the other spellings in that section.
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::ShowLeftSpace, u"1"_s));
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::ShowLeftSpace, {}), u"1"_s);
+    QVERIFY(fileText().contains(keptSpelling + u"=1\n"_s));
+    const QString section =
+        keptSpelling.contains(u'[') ? keptSpelling.section(u'\n', 0, 0) : u"[Options]"_s;
+    const QString afterHeader = fileText().section(section, 1).section(u'[', 0, 0);
+    QCOMPARE(afterHeader.count(u"showleft_space"_s, Qt::CaseInsensitive), 1);
+}
+
+void SettingsStoreTest::typedOptionsReadTheStoredTexts_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QList<double>>("expected"); // fg, bg, stored fg, left, top, line, colour
+
+    QTest::newRow("nothing stored") << QByteArray() << QList<double>{6, 1, 6, 0, 0, 1, 16777215};
+    QTest::newRow("stored") << QByteArray("[Options]\nDef_FGEmoti=20\nDef_BGEmoti= 2\n"
+                                          "ShowLeft_Space=1\nShowTop_Space=5\n"
+                                          "SpaceBetween_Line=0\nPrev_BgColour=255\n")
+                            << QList<double>{20, 2, 20, 1, 5, 0, 255};
+    QTest::newRow("out of range") << QByteArray("[Options]\nDef_FGEmoti=21\nDef_BGEmoti=x\n"
+                                                "ShowLeft_Space=1e400\nPrev_BgColour=-1\n")
+                                  << QList<double>{6, 1, 0, qInf(), 0, 1, 16777215};
+    QTest::newRow("colour rounded half to even")
+        << QByteArray("[Options]\nPrev_BgColour=254.5\n") << QList<double>{6, 1, 6, 0, 0, 1, 254};
+}
+
+void SettingsStoreTest::typedOptionsReadTheStoredTexts()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QList<double>, expected);
+    if (!contents.isEmpty())
+        writeIni(contents);
+
+    const StoredOptions options = StoredOptions::load();
+    const QList<double> read = {double(options.defaultForeground()),
+                                double(options.defaultBackground()),
+                                double(options.storedForeground()),
+                                options.showLeftSpace(),
+                                options.showTopSpace(),
+                                options.spaceBetweenLine(),
+                                double(options.previewColour())};
+    QCOMPARE(read, expected);
+}
+
+void SettingsStoreTest::typedOptionsReadTheFileOnceAndSaveInOneWrite()
+{
+    writeIni("[Options]\nDef_FGEmoti=20\n");
+    const int before = settingsFileReads();
+    StoredOptions options = StoredOptions::load();
+    QCOMPARE(settingsFileReads() - before, 1);
+
+    options.setPreviewColour(255);
+    options.setDefaultBackground(2);
+    options.setShowTopSpace(true);
+    QVERIFY(options.save());
+    QCOMPARE(fileText(), u"[Options]\nDef_FGEmoti=20\nPrev_BgColour=255\nDef_BGEmoti=2\n"
+                         "ShowTop_Space=1\n"_s);
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

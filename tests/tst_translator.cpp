@@ -301,6 +301,10 @@ void TranslatorTest::convertsLoneLineFeeds_data()
                                             << "\r\n\r\nA\r\n";
     QTest::newRow("LF CR") << "\n\r"
                            << "\r\n\r";
+    QTest::newRow("line separator") << u"A\u2028B"_s << u"A\r\nB"_s;
+    QTest::newRow("paragraph separator") << u"A\u2029B"_s << u"A\r\nB"_s;
+    QTest::newRow("CR before a separator stays") << u"A\r\u2028B"_s << u"A\r\r\nB"_s;
+    QTest::newRow("separator before LF") << u"\u2029\n"_s << u"\r\n\r\n"_s;
 }
 
 void TranslatorTest::convertsLoneLineFeeds()
@@ -315,6 +319,11 @@ void TranslatorTest::countsCodePoints()
     QCOMPARE(characterCount(QStringLiteral("A\r\nB")), 4);
     QCOMPARE(characterCount(QStringLiteral("\U0001F600\U0001F600")), 2);
     QCOMPARE(characterCount(QString()), 0);
+    // A lone surrogate is one character, as the translator reads it as U+FFFD.
+    QCOMPARE(characterCount(u"\xD800\xD800\xDC00"), 2);
+    QCOMPARE(characterCount(u"\xD83D\xDE00\xDC00"
+                            u"A"),
+             3);
 }
 
 void TranslatorTest::fontHasConsistentGlyphs()

@@ -266,11 +266,14 @@ void AboutFrm::Open()
 void AboutFrm::OpenPage(const QString &page, const QString &fallbackTitle)
 {
     const QString address = SiteAddress + page;
-    if (m_platform.openUrl(address))
-        return;
-    m_platform.showMessage(
-        QStringLiteral("Internet Explorer was not found in its default location on your "
-                       "computer system.\r\nThe web-site url is:\r\n\r\n") +
-            address,
-        fallbackTitle, Platform::MessageIcon::Information);
+    // The answer comes later; once the window has closed the user has moved on.
+    m_platform.openUrl(address, this, [this, address, fallbackTitle](bool opened) {
+        if (opened || !isVisible())
+            return;
+        m_platform.showMessage(
+            QStringLiteral("Internet Explorer was not found in its default location on your "
+                           "computer system.\r\nThe web-site url is:\r\n\r\n") +
+                address,
+            fallbackTitle, Platform::MessageIcon::Information);
+    });
 }

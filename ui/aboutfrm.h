@@ -34,7 +34,8 @@ private:
     void buildButtons();
     QPushButton *makeLinkButton(const QString &name, const QString &caption, int top,
                                 const QString &page, const QString &fallbackTitle);
-    // Opens SiteAddress + page in the browser; when that fails, tells the user the address.
+    // Opens SiteAddress + page in the browser; when that turns out to have failed while this
+    // window is still open, tells the user the address.
     void OpenPage(const QString &page, const QString &fallbackTitle);
 
     Platform &m_platform;

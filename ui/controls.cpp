@@ -2,6 +2,7 @@
 
 #include "emoticon.h"
 #include "emoticonpictures.h"
+#include "roundedframe.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -28,14 +29,7 @@ void nameWithLabel(QLabel *label, QWidget *control)
 QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,
                      const QRect &geometry)
 {
-    return placeControl(new QGroupBox(title, parent), objectName, geometry);
-}
-
-void styleFrames(QWidget *window)
-{
-    window->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+    return placeControl(new RoundedFrame(title, parent), objectName, geometry);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,

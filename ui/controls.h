@@ -30,9 +30,6 @@ void nameWithLabel(QLabel *label, QWidget *control);
 // A captioned frame that groups the controls placed inside it.
 QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &title,
                      const QRect &geometry);
-// Draws the frames inside a window in the program's one frame style: the caption on the
-// frame's top line, so that the controls placed below it have room.
-void styleFrames(QWidget *window);
 
 // A push button that Enter presses while it has the focus; no window has a default button.
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,

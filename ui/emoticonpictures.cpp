@@ -3,6 +3,7 @@
 #include "emoticon.h"
 #include "emoticonimages.h"
 
+#include <QImageReader>
 #include <QList>
 
 namespace
@@ -34,5 +35,8 @@ QIcon EmoticonPictures::icon(int position)
 
 QIcon EmoticonPictures::windowIcon()
 {
-    return QIcon(QStringLiteral(":/icon.png"));
+    // Read as what it is: a format named and never probed makes Qt load no image plugin.
+    QImageReader reader(QStringLiteral(":/icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }

@@ -1,19 +1,6 @@
 #include "functions.h"
 
-#include "numbertext.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
-
-namespace
-{
-
-double storedNumber(const QString &key, const QString &defaultValue)
-{
-    return numberFromText(
-        GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultValue));
-}
-
-} // namespace
+#include "storedoptions.h"
 
 Functions::Functions(Platform &platform, Translator translator)
     : m_platform(platform), m_translator(std::move(translator))
@@ -22,12 +9,7 @@ Functions::Functions(Platform &platform, Translator translator)
 
 LayoutOptions Functions::storedLayoutOptions()
 {
-    using namespace SettingsKeys;
-    LayoutOptions options;
-    options.showLeftSpace = storedNumber(ShowLeftSpace, DefaultShowLeftSpace);
-    options.showTopSpace = storedNumber(ShowTopSpace, DefaultShowTopSpace);
-    options.spaceBetweenLine = storedNumber(SpaceBetweenLine, DefaultSpaceBetweenLine);
-    return options;
+    return StoredOptions::load().layoutOptions();
 }
 
 bool Functions::TranslateText(const QString &text)

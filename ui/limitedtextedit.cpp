@@ -72,15 +72,14 @@ LimitedTextEdit::LimitedTextEdit(int maxLength, QWidget *parent)
 QString LimitedTextEdit::crLfText() const
 {
     // Blocks are the lines the user made with Enter; a Shift+Enter break stays inside a block
-    // as U+2028. Both are one line break, written CR LF.
+    // as U+2028, which the engine's line-break conversion brings to CR LF like any other.
     QString text;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (block != document()->begin())
             text += CrLf;
         text += block.text();
     }
-    text.replace(QChar::LineSeparator, CrLf);
-    return text;
+    return toCrLf(text);
 }
 
 int LimitedTextEdit::length() const

@@ -14,9 +14,8 @@
 #include "presets.h"
 #include "prevfrm.h"
 #include "result.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
 #include "sharewindow.h"
+#include "storedoptions.h"
 #include "translator.h"
 
 #include <QAbstractItemView>
@@ -155,12 +154,17 @@ void widenListToFitNames(QComboBox *picker)
                                     2 * picker->view()->frameWidth());
 }
 
-// A stored default pick, or the built-in one when the stored text names no position 1..20.
-int storedPick(const QString &key, const QString &defaultText, int builtInDefault)
+// The name of the preset with this picture and these picks (two presets share a picture), or
+// empty for a picture that is no preset.
+QString presetName(const QString &rows, qint16 background, qint16 foreground)
 {
-    const int position = EmoticonCatalogue::positionFromText(
-        GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultText));
-    return position != 0 ? position : builtInDefault;
+    for (int slot = PresetTable::FirstPreset; slot <= PresetTable::LastPreset; ++slot) {
+        const Preset &preset = PresetTable::slot(slot);
+        if (preset.PresetRows == rows && preset.PresetBG == background &&
+            preset.PresetFG == foreground)
+            return preset.Description;
+    }
+    return {};
 }
 
 } // namespace
@@ -181,7 +185,6 @@ Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(ClientSize);
-    styleFrames(client);
     setCentralWidget(client);
     createTextFrame(client);
     createEmoticonFrame(client);
@@ -366,11 +369,9 @@ void Main::setFocusOrder()
 
 void Main::selectStoredDefaults()
 {
-    using namespace SettingsKeys;
-    selectPosition(m_bgCombo,
-                   storedPick(DefBGEmoti, DefaultBGEmoti, EmoticonCatalogue::DefaultBackground));
-    selectPosition(m_fgCombo,
-                   storedPick(DefFGEmoti, DefaultFGEmoti, EmoticonCatalogue::DefaultForeground));
+    const StoredOptions stored = StoredOptions::load();
+    selectPosition(m_bgCombo, stored.defaultBackground());
+    selectPosition(m_fgCombo, stored.defaultForeground());
 }
 
 void Main::placeCentred()
@@ -392,8 +393,10 @@ void Main::Generate()
     const int background = selectedPosition(m_bgCombo);
     const int foreground = selectedPosition(m_fgCombo);
     setCurrentPicks(background, foreground);
-    if (m_functions.TranslateText(text))
+    if (m_functions.TranslateText(text)) {
+        setPictureName(text);
         showResult(background, foreground);
+    }
 }
 
 void Main::CalculateIt(const QString &CThisBG, const QString &CThisFG)
@@ -407,6 +410,7 @@ void Main::ApplyPreset(const QString &presetRows, qint16 presetBG, qint16 preset
 {
     const PresetPicks picks =
         loadPreset(m_functions.grid(), presetRows, presetBG, presetFG, presetWidth, presetHeight);
+    setPictureName(presetName(presetRows, presetBG, presetFG));
     showResult(picks.background, picks.foreground);
 }
 
@@ -418,6 +422,13 @@ void Main::setCurrentPicks(int background, int foreground)
         m_preview->setPicks(background, foreground);
     if (m_share != nullptr)
         m_share->setPicks(background, foreground);
+}
+
+void Main::setPictureName(const QString &name)
+{
+    m_pictureName = name;
+    if (m_share != nullptr)
+        m_share->setPictureName(name);
 }
 
 void Main::showResult(int background, int foreground)
@@ -486,6 +497,7 @@ void Main::Clear()
     m_infoBox->setPlainText(None);
 
     m_functions.grid().clear();
+    setPictureName({});
     clearOpenPreview();
     refreshOpenShare();
     // Clear has just disabled itself and lost the focus: the next keystrokes go to the text.
@@ -553,8 +565,9 @@ void Main::FileMenu_Share_Click()
         m_share->activateWindow();
         return;
     }
-    m_share = new ShareWindow(m_functions.grid(), *this);
+    m_share = new ShareWindow(m_functions.grid(), m_platform, *this);
     m_share->setPicks(m_currentBG, m_currentFG);
+    m_share->setPictureName(m_pictureName);
     m_share->refresh();
     m_share->show();
 }

@@ -71,6 +71,9 @@ private:
     void showResult(int background, int foreground);
     // Records the picks the grid is drawn with, and tells an open preview.
     void setCurrentPicks(int background, int foreground);
+    // Records what the grid was made from (the text or the preset's name; empty after Clear),
+    // and tells an open Share window, which proposes its picture's file name from it.
+    void setPictureName(const QString &name);
     void Clear();
     void showUnrecognised(const QString &list);
     void TransText_Change();
@@ -99,6 +102,7 @@ private:
     // Catalogue positions; 0 before the first Generate or preset.
     int m_currentBG = 0;
     int m_currentFG = 0;
+    QString m_pictureName;
     QPointer<PrevFrm> m_preview;
     QPointer<ShareWindow> m_share;
 

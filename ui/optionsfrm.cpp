@@ -6,17 +6,17 @@
 #include "numbertext.h"
 #include "platform.h"
 #include "settingskeys.h"
-#include "settingsstore.h"
+#include "storedoptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -47,16 +47,6 @@ QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &capti
     return check;
 }
 
-QString storedText(const QString &key, const QString &defaultValue)
-{
-    return GetSetting(SettingsKeys::Application, SettingsKeys::Section, key, defaultValue);
-}
-
-[[nodiscard]] bool store(const QString &key, const QString &value)
-{
-    return SaveSetting(SettingsKeys::Application, SettingsKeys::Section, key, value);
-}
-
 // A stored number rounded half to even; empty when it does not fit the integer type.
 template <typename Int> std::optional<Int> roundedTo(double value)
 {
@@ -69,10 +59,9 @@ template <typename Int> std::optional<Int> roundedTo(double value)
 
 // A stored on/off option as a check-box state: 0 clear, 1 checked, 2 greyed; empty for any
 // other number.
-std::optional<Qt::CheckState> storedCheckState(const QString &key, const QString &defaultValue)
+std::optional<Qt::CheckState> storedCheckState(double stored)
 {
-    const std::optional<qint16> value =
-        roundedTo<qint16>(numberFromText(storedText(key, defaultValue)));
+    const std::optional<qint16> value = roundedTo<qint16>(stored);
     if (!value)
         return std::nullopt;
     switch (*value) {
@@ -87,9 +76,19 @@ std::optional<Qt::CheckState> storedCheckState(const QString &key, const QString
     }
 }
 
-QString storedForm(const QCheckBox *check)
+// The line that tells the user which stored value could not be used. A value typed by hand
+// may be long: the line shows its start.
+QString unusableValueLine(const QString &key, const QString &found)
 {
-    return check->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    constexpr int Shown = 40;
+    const QString value = found.size() > Shown ? found.left(Shown) + QStringLiteral("...") : found;
+    return QStringLiteral("%1 holds \"%2\" in %3; its default is shown instead.")
+        .arg(key, value, QDir::toNativeSeparators(settingsFilePath(SettingsKeys::Application)));
+}
+
+bool isOn(const QCheckBox *check)
+{
+    return check->checkState() == Qt::Checked;
 }
 
 } // namespace
@@ -109,10 +108,7 @@ OptionsFrm::OptionsFrm(Platform &platform, QWidget &owner)
 OptionsFrm *OptionsFrm::openOver(Platform &platform, QWidget &owner)
 {
     auto *window = new OptionsFrm(platform, owner);
-    if (!window->LoadSettings()) {
-        delete window;
-        return nullptr;
-    }
+    window->LoadSettings();
     window->showInPlaceOfOwner(nullptr);
     return window;
 }
@@ -209,6 +205,9 @@ void OptionsFrm::buildTextOptionsPage(QWidget *page)
         placeCheck(page, QStringLiteral("SpaceLineCheck"),
                    QStringLiteral("Create a small space inbetween each line of the Mosaigram."),
                    QRect(8, 64, 353, 17));
+    m_extCharsCheck =
+        placeCheck(page, QStringLiteral("ExtCharsCheck"),
+                   QStringLiteral("Draw digits and punctuation too."), QRect(8, 88, 353, 17));
     m_txtOptDefBtn = makeButton(page, QStringLiteral("TxtOptDefBtn"),
                                 QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
 }
@@ -237,9 +236,9 @@ void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
 void OptionsFrm::setKeyboardOrder()
 {
     const QList<QWidget *> order = {
-        m_optTabs,      m_fgCombo,        m_bgCombo,      m_genDefBtn, m_showLeftCheck,
-        m_showTopCheck, m_spaceLineCheck, m_txtOptDefBtn, m_colorBtn,  m_prevDefBtn,
-        m_cancelBtn,    m_apllyBtn,       m_okBtn};
+        m_optTabs,      m_fgCombo,        m_bgCombo,       m_genDefBtn,    m_showLeftCheck,
+        m_showTopCheck, m_spaceLineCheck, m_extCharsCheck, m_txtOptDefBtn, m_colorBtn,
+        m_prevDefBtn,   m_cancelBtn,      m_apllyBtn,      m_okBtn};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -256,16 +255,21 @@ void OptionsFrm::OptTabs_Click(int selectedIndex)
 
 bool OptionsFrm::SaveSettings(bool CloseIt)
 {
-    using namespace SettingsKeys;
     const int colour = valueFromColour(swatchColour());
-    const bool saved = store(PrevBgColourWritten, QString::number(colour)) &&
-                       store(DefBGEmoti, QString::number(selectedPosition(m_bgCombo))) &&
-                       store(DefFGEmoti, QString::number(selectedPosition(m_fgCombo))) &&
-                       store(ShowLeftSpace, storedForm(m_showLeftCheck)) &&
-                       store(ShowTopSpace, storedForm(m_showTopCheck)) &&
-                       store(SpaceBetweenLine, storedForm(m_spaceLineCheck));
-    if (!saved) {
-        failWith(QStringLiteral("An error was encountered while saving the settings."));
+    StoredOptions options;
+    options.setPreviewColour(colour);
+    options.setDefaultBackground(selectedPosition(m_bgCombo));
+    options.setDefaultForeground(selectedPosition(m_fgCombo));
+    options.setShowLeftSpace(isOn(m_showLeftCheck));
+    options.setShowTopSpace(isOn(m_showTopCheck));
+    options.setSpaceBetweenLine(isOn(m_spaceLineCheck));
+    options.setExtendedChars(isOn(m_extCharsCheck));
+    QString problem;
+    if (!options.save(&problem)) {
+        // The user's choices stay in the window, to be saved again once the cause is mended.
+        showError(QStringLiteral("An error was encountered while saving the settings.\n%1: %2")
+                      .arg(QDir::toNativeSeparators(settingsFilePath(SettingsKeys::Application)),
+                           problem));
         return false;
     }
     emit optionsSaved(colour);
@@ -276,50 +280,56 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
 
 bool OptionsFrm::LoadSettings()
 {
-    using namespace SettingsKeys;
-    const QString failure = QStringLiteral("An error was encountered while loading the settings.");
+    using Option = StoredOptions::Option;
+    const StoredOptions stored = StoredOptions::load();
+    // A stored value that does not fit its control is named to the user and replaced by its
+    // default in the control, so that the window opens and OK or Apply mends the file.
+    QStringList unusable;
+    const auto noteUnusable = [&unusable, &stored](Option option) {
+        unusable << unusableValueLine(StoredOptions::keyName(option), stored.storedText(option));
+    };
 
-    const std::optional<qint32> colour =
-        roundedTo<qint32>(numberFromText(storedText(PrevBGColourRead, DefaultPrevBGColour)));
-    if (!colour) {
-        failWith(failure);
-        return false;
-    }
-    // A number that is no colour shows white, as the preview shows it.
-    setSwatchColour(colourFromValue(isColourValue(*colour) ? *colour : WhiteValue));
+    if (!roundedTo<qint32>(stored.previewColourNumber()))
+        noteUnusable(Option::PrevBGColour);
+    // A number that is no colour shows white, as the preview shows it (and as the default is).
+    setSwatchColour(colourFromValue(stored.previewColour()));
 
     const struct {
         QComboBox *picker;
-        const QString &key;
-        const QString &defaultValue;
-    } pickers[] = {{m_bgCombo, DefBGEmoti, DefaultBGEmoti},
-                   {m_fgCombo, DefFGEmoti, DefaultFGEmoti}};
+        int position;
+        int withDefault;
+        Option option;
+    } pickers[] = {
+        {m_bgCombo, stored.storedBackground(), stored.defaultBackground(), Option::DefBGEmoti},
+        {m_fgCombo, stored.storedForeground(), stored.defaultForeground(), Option::DefFGEmoti}};
     for (const auto &picker : pickers) {
-        const int position =
-            EmoticonCatalogue::positionFromText(storedText(picker.key, picker.defaultValue));
-        if (position == 0) {
-            failWith(failure);
-            return false;
-        }
-        selectPosition(picker.picker, position);
+        if (picker.position == 0)
+            noteUnusable(picker.option);
+        selectPosition(picker.picker, picker.withDefault);
     }
 
     const struct {
         QCheckBox *check;
-        const QString &key;
-        const QString &defaultValue;
-    } checks[] = {{m_showLeftCheck, ShowLeftSpace, DefaultShowLeftSpace},
-                  {m_showTopCheck, ShowTopSpace, DefaultShowTopSpace},
-                  {m_spaceLineCheck, SpaceBetweenLine, DefaultSpaceBetweenLine}};
+        double stored;
+        Option option;
+    } checks[] = {{m_showLeftCheck, stored.showLeftSpace(), Option::ShowLeftSpace},
+                  {m_showTopCheck, stored.showTopSpace(), Option::ShowTopSpace},
+                  {m_spaceLineCheck, stored.spaceBetweenLine(), Option::SpaceBetweenLine},
+                  {m_extCharsCheck, stored.extendedChars(), Option::ExtendedChars}};
     for (const auto &check : checks) {
-        const std::optional<Qt::CheckState> state = storedCheckState(check.key, check.defaultValue);
+        std::optional<Qt::CheckState> state = storedCheckState(check.stored);
         if (!state) {
-            failWith(failure);
-            return false;
+            noteUnusable(check.option);
+            state = storedCheckState(numberFromText(StoredOptions::defaultText(check.option)));
         }
-        check.check->setCheckState(*state);
+        check.check->setCheckState(state.value_or(Qt::Unchecked));
     }
-    return true;
+
+    if (unusable.isEmpty())
+        return true;
+    showError(QStringLiteral("An error was encountered while loading the settings.\n") +
+              unusable.join(u'\n'));
+    return false;
 }
 
 QColor OptionsFrm::swatchColour() const
@@ -336,17 +346,20 @@ void OptionsFrm::setSwatchColour(const QColor &colour)
     m_colourShape->setAccessibleDescription(colour.name());
 }
 
-// The store could not be read into the controls or written: nothing sensible is left to do.
-void OptionsFrm::failWith(const QString &message)
+void OptionsFrm::showError(const QString &message)
 {
     m_platform.showMessage(message, ErrorTitle, Platform::MessageIcon::Critical);
-    m_platform.exitNow(EXIT_FAILURE);
 }
 
 void OptionsFrm::OKBtn_Click()
 {
     hide();
-    SaveSettings(true);
+    if (SaveSettings(true))
+        return;
+    // Still open, with the user's choices: back on screen, the main window still hidden.
+    show();
+    raise();
+    activateWindow();
 }
 
 void OptionsFrm::ApllyBtn_Click()
@@ -371,6 +384,7 @@ void OptionsFrm::TxtOptDefBtn_Click()
     m_showLeftCheck->setCheckState(Qt::Unchecked);
     m_showTopCheck->setCheckState(Qt::Unchecked);
     m_spaceLineCheck->setCheckState(Qt::Checked);
+    m_extCharsCheck->setCheckState(Qt::Unchecked);
 }
 
 void OptionsFrm::PrevDefBtn_Click()

@@ -14,10 +14,10 @@ class QFrame;
 class QPushButton;
 class QTabWidget;
 
-// The Options window: the default emoticons, the three layout switches of the translator and
-// the preview's background colour. It copies the stored options into its controls when it
-// opens and writes them back on OK and Apply; it is the only writer of the settings store.
-// Stands in for the main window while open.
+// The Options window: the default emoticons, the layout switches of the translator (margins,
+// line space, extended characters) and the preview's background colour. It copies the stored
+// options into its controls when it opens and writes them back on OK and Apply; it is the only
+// writer of the settings store. Stands in for the main window while open.
 class OptionsFrm : public StandInWindow
 {
     Q_OBJECT
@@ -30,15 +30,15 @@ public:
     OptionsFrm(Platform &platform, QWidget &owner);
 
     // Opens a new Options window in place of its owner: loads the stored options, hides the
-    // owner and shows itself with the focus. Returns null when the stored options could not
-    // be loaded (the error has been shown and the program is ending).
+    // owner and shows itself with the focus.
     static OptionsFrm *openOver(Platform &platform, QWidget &owner);
 
-    // Writes the six options from the controls, emits optionsSaved, and closes the window
-    // when CloseIt is true. Returns false after a failed write (the program is ending).
+    // Writes the options from the controls, emits optionsSaved, and closes the window when
+    // CloseIt is true. After a failed write it tells the user the file and the reason, keeps
+    // the window as it is and returns false.
     bool SaveSettings(bool CloseIt);
-    // Sets the controls from the stored options. Returns false when a stored value does not
-    // fit its control (the error has been shown and the program is ending).
+    // Sets the controls from the stored options. A stored value that does not fit its control
+    // is named in an error message and its default is shown instead; returns false then.
     bool LoadSettings();
 
     QTabWidget *OptTabs() const { return m_optTabs; }
@@ -71,7 +71,7 @@ private:
     void ColorBtn_Click();
 
     void setSwatchColour(const QColor &colour);
-    void failWith(const QString &message);
+    void showError(const QString &message);
 
     Platform &m_platform;
     QTabWidget *m_optTabs = nullptr;
@@ -82,6 +82,7 @@ private:
     QCheckBox *m_showLeftCheck = nullptr;
     QCheckBox *m_showTopCheck = nullptr;
     QCheckBox *m_spaceLineCheck = nullptr;
+    QCheckBox *m_extCharsCheck = nullptr;
     QPushButton *m_txtOptDefBtn = nullptr;
     QFrame *m_colourShape = nullptr;
     QPushButton *m_colorBtn = nullptr;

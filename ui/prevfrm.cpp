@@ -159,7 +159,6 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
 
     m_prevFrame =
         makeFrame(this, QStringLiteral("PrevFrame"), QStringLiteral("Preview"), FrameRect);
-    styleFrames(this);
 
     m_bgShape = placeControl(new PreviewShape(m_prevFrame), QStringLiteral("BGShape"), ShapeRect);
 

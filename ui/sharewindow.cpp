@@ -1,24 +1,38 @@
 #include "sharewindow.h"
 
+#include "colour.h"
 #include "controls.h"
 #include "emoticonpictures.h"
 #include "messagesplitter.h"
+#include "mosaigramrenderer.h"
+#include "placement.h"
 #include "plaintextcopy.h"
+#include "platform.h"
+#include "pngfile.h"
+#include "previewcolour.h"
 #include "sharesettings.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -27,11 +41,17 @@
 #include <tuple>
 #include <utility>
 
+static_assert(ShareSettings::MinPictureScale == RenderOptions::MinScale &&
+                  ShareSettings::MaxPictureScale == RenderOptions::MaxScale,
+              "every scale the window offers is one the renderer draws");
+
 namespace
 {
 
-constexpr QSize InitialSize(680, 720);
-constexpr QSize MinimumSize(560, 440);
+constexpr QSize InitialSize(860, 720);
+// Pixels between this window and the main window.
+constexpr int PlacementGap = 8;
+constexpr QSize MinimumSize(720, 440);
 constexpr int CustomBoxWidth = 150;
 // A message box shows up to this many rows before it scrolls.
 constexpr int MostRowsShown = 12;
@@ -43,6 +63,8 @@ const QString NoPicture = QStringLiteral("No picture yet: type a text and press 
 const QString FixCustomTexts =
     QStringLiteral("Give both custom texts, following the rules shown beside them.");
 const QString ColourEmojiFamily = QStringLiteral("Noto Color Emoji");
+const QString SavePictureTitle = QStringLiteral("Save Picture");
+const QString PngFilter = QStringLiteral("PNG pictures (*.png)");
 
 struct StyleItem {
     ShareStyle style;
@@ -100,8 +122,8 @@ int lineHeight(const QString &text, const QFont &font)
 
 } // namespace
 
-ShareWindow::ShareWindow(const MessageGrid &grid, QWidget &owner)
-    : QWidget(&owner, Qt::Window), m_grid(grid)
+ShareWindow::ShareWindow(const MessageGrid &grid, Platform &platform, QWidget &owner)
+    : QWidget(&owner, Qt::Window), m_grid(grid), m_platform(platform)
 {
     setObjectName(QStringLiteral("ShareWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -116,16 +138,19 @@ ShareWindow::ShareWindow(const MessageGrid &grid, QWidget &owner)
     auto *column = named(new QVBoxLayout(this), QStringLiteral("ShareLayout"));
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
-    // The choices side by side; room is left for a further frame at their right.
+    // The choices side by side: how the cells are written, where they go, how they are drawn.
     auto *choices = named(new QHBoxLayout, QStringLiteral("ChoicesRow"));
     choices->setSpacing(8);
     column->addLayout(choices);
     createStyleFrame(choices);
     createChatFrame(choices);
+    createPictureFrame(choices);
     createMessagesFrame(column);
 
     auto *buttons = named(new QHBoxLayout, QStringLiteral("ButtonsRow"));
     buttons->addStretch();
+    createPictureButtons(buttons);
+    buttons->addSpacing(16);
     m_closeBtn = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("CloseBtn"));
     m_closeBtn->setAutoDefault(true);
     m_closeBtn->setMinimumWidth(90);
@@ -208,6 +233,48 @@ void ShareWindow::createChatFrame(QBoxLayout *row)
     connect(m_limitSpin, &QSpinBox::valueChanged, this, &ShareWindow::limitChanged);
 }
 
+void ShareWindow::createPictureFrame(QBoxLayout *row)
+{
+    auto *frame =
+        named(new QGroupBox(QStringLiteral("Picture"), this), QStringLiteral("PictureFrame"));
+    auto *grid = new QGridLayout(frame);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(2, 1);
+
+    auto *scaleLabel =
+        named(new QLabel(QStringLiteral("&Scale:"), frame), QStringLiteral("ScaleLabel"));
+    m_scaleSpin = named(new QSpinBox(frame), QStringLiteral("ScaleSpin"));
+    m_scaleSpin->setRange(ShareSettings::MinPictureScale, ShareSettings::MaxPictureScale);
+    m_scaleSpin->setSuffix(QStringLiteral("\u00d7")); // "2×": every pixel twice as large
+    scaleLabel->setBuddy(m_scaleSpin);
+    grid->addWidget(scaleLabel, 0, 0);
+    grid->addWidget(m_scaleSpin, 0, 1);
+
+    m_transparentCheck = named(new QCheckBox(QStringLiteral("&Transparent background"), frame),
+                               QStringLiteral("TransparentCheck"));
+    grid->addWidget(m_transparentCheck, 1, 0, 1, 3);
+    m_pictureSizeLabel = named(new QLabel(frame), QStringLiteral("PictureSizeLabel"));
+    grid->addWidget(m_pictureSizeLabel, 2, 0, 1, 3);
+
+    row->addWidget(frame, 2);
+    connect(m_scaleSpin, &QSpinBox::valueChanged, this, &ShareWindow::pictureScaleChanged);
+    connect(m_transparentCheck, &QCheckBox::toggled, this, &ShareWindow::pictureTransparentChanged);
+}
+
+void ShareWindow::createPictureButtons(QBoxLayout *row)
+{
+    m_savePictureBtn =
+        makeButton(this, QStringLiteral("SavePictureBtn"), QStringLiteral("Save &Picture..."), {});
+    m_copyPictureBtn =
+        makeButton(this, QStringLiteral("CopyPictureBtn"), QStringLiteral("C&opy Picture"), {});
+    for (QPushButton *button : {m_savePictureBtn, m_copyPictureBtn}) {
+        button->setMinimumWidth(110);
+        row->addWidget(button);
+    }
+    connect(m_savePictureBtn, &QPushButton::clicked, this, &ShareWindow::savePicture);
+    connect(m_copyPictureBtn, &QPushButton::clicked, this, &ShareWindow::copyPicture);
+}
+
 void ShareWindow::createMessagesFrame(QBoxLayout *column)
 {
     auto *frame =
@@ -256,14 +323,22 @@ void ShareWindow::restoreChoices()
     m_chatCombo->setCurrentIndex(m_chatCombo->findData(choices.chat));
     m_customFGBox->setText(choices.customForeground);
     m_customBGBox->setText(choices.customBackground);
+    m_scaleSpin->setValue(choices.pictureScale);
+    m_transparentCheck->setChecked(choices.pictureTransparent);
+    chatChanged(); // puts the chat's limit into the box, storing nothing
     m_restoring = false;
-    chatChanged(); // puts the chat's limit into the box
+    refresh();
 }
 
 void ShareWindow::setPicks(int background, int foreground)
 {
     m_background = background;
     m_foreground = foreground;
+}
+
+void ShareWindow::setPictureName(const QString &name)
+{
+    m_pictureName = name;
 }
 
 ShareStyle ShareWindow::chosenStyle() const
@@ -353,6 +428,7 @@ void ShareWindow::refresh()
         return;
     showCustomProblems();
     updateEnabledControls();
+    showPictureSize();
     m_whole.clear();
     if (!hasPicture()) {
         showMessages(NoPicture, {}, false);
@@ -393,7 +469,12 @@ void ShareWindow::showMessages(const QString &count, const QStringList &parts, b
             previous = next;
         }
     }
-    setTabOrder(previous, m_closeBtn);
+    for (QWidget *next :
+         {static_cast<QWidget *>(m_savePictureBtn), static_cast<QWidget *>(m_copyPictureBtn),
+          static_cast<QWidget *>(m_closeBtn)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     m_partsArea->verticalScrollBar()->setValue(0);
 }
 
@@ -460,6 +541,100 @@ void ShareWindow::copyAll()
         copyPlainText(m_whole);
 }
 
+void ShareWindow::pictureScaleChanged()
+{
+    if (m_restoring)
+        return;
+    (void)ShareSettings::savePictureScale(m_scaleSpin->value());
+    showPictureSize();
+}
+
+void ShareWindow::pictureTransparentChanged()
+{
+    if (m_restoring)
+        return;
+    (void)ShareSettings::savePictureTransparent(m_transparentCheck->isChecked());
+    showPictureSize();
+}
+
+void ShareWindow::showPictureSize(bool copied)
+{
+    const bool picture = hasPicture();
+    m_savePictureBtn->setEnabled(picture);
+    m_copyPictureBtn->setEnabled(picture);
+    if (!picture) {
+        m_pictureSizeLabel->setText(QStringLiteral("No picture yet"));
+        return;
+    }
+    const PictureSize size = mosaigramPictureSize(m_grid, m_scaleSpin->value());
+    const QLocale locale = QLocale::c();
+    QString text = QStringLiteral("%1 \u00d7 %2 pixels")
+                       .arg(locale.toString(size.width), locale.toString(size.height));
+    if (copied)
+        text += QStringLiteral(" (copied)");
+    m_pictureSizeLabel->setText(text);
+}
+
+RenderedPicture ShareWindow::drawPicture() const
+{
+    RenderOptions options;
+    options.scale = m_scaleSpin->value();
+    options.transparent = m_transparentCheck->isChecked();
+    options.background = colourFromValue(storedPreviewColour());
+    return renderMosaigram(m_grid, m_background, m_foreground, options);
+}
+
+void ShareWindow::savePicture()
+{
+    if (!hasPicture())
+        return;
+    // Drawn first, so that a picture too large to draw is told before a file name is asked.
+    const RenderedPicture picture = drawPicture();
+    if (!picture.ok()) {
+        m_platform.showMessage(picture.error, SavePictureTitle, Platform::MessageIcon::Exclamation);
+        return;
+    }
+    const QString path =
+        m_platform.chooseSaveFile(SavePictureTitle, proposedPicturePath(), PngFilter);
+    if (path.isEmpty())
+        return;
+    const QString error = writePng(picture.image, path);
+    if (!error.isEmpty()) {
+        m_platform.showMessage(error, SavePictureTitle, Platform::MessageIcon::Exclamation);
+        return;
+    }
+    m_pictureFolder = QFileInfo(path).absolutePath();
+}
+
+void ShareWindow::copyPicture()
+{
+    if (!hasPicture())
+        return;
+    const RenderedPicture picture = drawPicture();
+    if (!picture.ok()) {
+        m_platform.showMessage(picture.error, QStringLiteral("Copy Picture"),
+                               Platform::MessageIcon::Exclamation);
+        return;
+    }
+    // As an image only: a program that takes pictures pastes it, one that takes text does not
+    // paste a file name or a path instead.
+    auto *mimeData = new QMimeData;
+    mimeData->setImageData(picture.image);
+    QGuiApplication::clipboard()->setMimeData(mimeData);
+    showPictureSize(true);
+}
+
+QString ShareWindow::proposedPicturePath() const
+{
+    QString folder = m_pictureFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+    }
+    return QDir(folder).filePath(pngFileName(m_pictureName));
+}
+
 QFont ShareWindow::pictureFont() const
 {
     const ShareStyle style = chosenStyle();
@@ -479,8 +654,8 @@ QFont ShareWindow::emojiFont() const
     return emoji;
 }
 
-// To the right of the main window when the screen has room there, otherwise over its right
-// edge; always inside the screen.
+// Beside the main window by the rule the preview follows, and wholly on the screen: no taller
+// than the screen leaves room for (its message list scrolls), its title bar included.
 void ShareWindow::placeBeside(const QWidget &owner)
 {
     const QScreen *screen = owner.screen();
@@ -488,10 +663,12 @@ void ShareWindow::placeBeside(const QWidget &owner)
         return;
     const QRect available = screen->availableGeometry();
     const QRect ownerFrame = owner.frameGeometry();
-    QPoint topLeft(ownerFrame.right() + 1 + 8, ownerFrame.top());
-    topLeft.setX(
-        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - width())));
-    topLeft.setY(
-        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
-    move(topLeft);
+    const QRect ownerClient = owner.geometry();
+    // This window is not shown yet, so its frame is taken to be the main window's.
+    const QMargins decoration(
+        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    const QSize room = available.size().shrunkBy(decoration);
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room)));
+    move(::placeBeside(size().grownBy(decoration), ownerFrame, available, PlacementGap));
 }

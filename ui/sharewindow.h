@@ -12,6 +12,9 @@
 #include <optional>
 
 class PlainTextBox;
+class Platform;
+struct RenderedPicture;
+class QCheckBox;
 class QFont;
 class QBoxLayout;
 class QComboBox;
@@ -25,21 +28,26 @@ class QVBoxLayout;
 
 // The modeless Share window beside the main window: the current picture written in a style
 // that today's chats show (emoticon codes, emoji, shortcodes or two texts of the user's own)
-// and cut into messages that each fit the chosen chat, every message with its own Copy.
+// and cut into messages that each fit the chosen chat, every message with its own Copy; and
+// the same picture drawn as a PNG picture, saved to a file or copied.
 // It reads the grid it is given whenever it refreshes; its owner tells it the picks the
-// picture is drawn with and when the picture changed. Its choices are stored as they change
-// and restored when it opens.
+// picture is drawn with, the name it was made from and when the picture changed. Its choices
+// are stored as they change and restored when it opens. The save dialog and messages go
+// through the platform.
 class ShareWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
     // Builds the window beside its owner with the stored choices and no picks; the caller
-    // shows it. It deletes itself when closed. The grid must outlive the window.
-    ShareWindow(const MessageGrid &grid, QWidget &owner);
+    // shows it. It deletes itself when closed. The grid and the platform must outlive it.
+    ShareWindow(const MessageGrid &grid, Platform &platform, QWidget &owner);
 
     // The catalogue positions the picture is drawn with ("0" cells, "1" cells).
     void setPicks(int background, int foreground);
+    // What the picture was made from, for the name its file is proposed under: the text, or
+    // the preset's name; empty when there is none.
+    void setPictureName(const QString &name);
     // Writes and cuts the grid as it is now.
     void refresh();
 
@@ -51,6 +59,8 @@ private:
     void createStyleFrame(QBoxLayout *row);
     void createChatFrame(QBoxLayout *row);
     void createMessagesFrame(QBoxLayout *column);
+    void createPictureFrame(QBoxLayout *row);
+    void createPictureButtons(QBoxLayout *row);
     void restoreChoices();
 
     ShareStyle chosenStyle() const;
@@ -72,6 +82,19 @@ private:
     void addPartRow(int number, const QString &part);
     void copyPart(int index);
     void copyAll();
+
+    void pictureScaleChanged();
+    void pictureTransparentChanged();
+    // The picture's size at the chosen scale, or why there is none; "copied" after a copy.
+    void showPictureSize(bool copied = false);
+    // The whole picture as the chosen scale and background draw it, on the stored preview
+    // colour, with the picks the picture was drawn with.
+    RenderedPicture drawPicture() const;
+    void savePicture();
+    void copyPicture();
+    // Where the save dialog proposes to save: the last folder saved to, else the user's
+    // pictures folder, else the home folder.
+    QString proposedPicturePath() const;
     // The font of the boxes that show the picture: colour emoji first for the emoji and custom
     // styles, whose texts may be emoji.
     QFont pictureFont() const;
@@ -80,6 +103,9 @@ private:
     void placeBeside(const QWidget &owner);
 
     const MessageGrid &m_grid;
+    Platform &m_platform;
+    QString m_pictureName;
+    QString m_pictureFolder;
     int m_background = 0;
     int m_foreground = 0;
     QStringList m_parts;
@@ -104,5 +130,10 @@ private:
     QVBoxLayout *m_partsLayout = nullptr;
     QList<QWidget *> m_partRows;
     QList<QLabel *> m_partLabels;
+    QSpinBox *m_scaleSpin = nullptr;
+    QCheckBox *m_transparentCheck = nullptr;
+    QLabel *m_pictureSizeLabel = nullptr;
+    QPushButton *m_savePictureBtn = nullptr;
+    QPushButton *m_copyPictureBtn = nullptr;
     QPushButton *m_closeBtn = nullptr;
 };

@@ -182,8 +182,8 @@ GRIN = """
 CONFUSED = """
 -------------------
 -------------------
-------------KK-----
-----KKK----K--K----
+-----------KKK-----
+----KKKK--K---K----
 -------------------
 -----KK-----KK-----
 -----KK-----KK-----
@@ -191,10 +191,10 @@ CONFUSED = """
 -------------------
 -------------------
 -------------------
--------------------
-------KK---KK------
------K--KKK--K-----
--------------------
+-----KK------------
+----K--K------KK---
+---K----K----K-----
+---------KKKK------
 -------------------
 -------------------
 -------------------
@@ -557,6 +557,28 @@ OrrrOYYYYYYYYSOrrrO
 ...................
 """
 
+THUMBS_DOWN = """
+...................
+...................
+....OOOOOOOOOOO....
+OOOOllllllllllSO...
+OuUOYYYYYYYYYYYSO..
+OuUOYYYYYYOOOOOOO..
+OuUOYYYYYYlllllSO..
+OuUOYYYYYYOOOOOOO..
+OuUOYYYYYYllllSO...
+OOOOSYYYYYYYYYSO...
+...OSYYYYYSOOOO....
+....OlYYYYSO.......
+....OlYYYYSO.......
+....OlYYYYSO.......
+....OlYYYYSO.......
+.....OlYYSO........
+.....OlYYSO........
+......OOOO.........
+...................
+"""
+
 THUMBS_UP = """
 ...................
 .......OO..........
@@ -696,11 +718,6 @@ def layer(base, features):
     return out
 
 
-def flip_vertical(cells, swap=None):
-    swap = swap or {}
-    return [[swap.get(ch, ch) for ch in row] for row in reversed(cells)]
-
-
 def to_pixels(cells, overrides=None):
     colours = dict(PALETTE)
     colours.update(overrides or {})
@@ -718,8 +735,7 @@ def picture(text, overrides=None):
 def drawings():
     """The twenty pictures in their order, each as (cells, colour overrides)."""
     thumbs_up = grid(THUMBS_UP)
-    # turned upside down; light and shade trade places so the light still comes from above
-    thumbs_down = flip_vertical(thumbs_up, {"l": "S", "S": "l"})
+    thumbs_down = grid(THUMBS_DOWN)
     return [
         face(GRIN),                                   # 01 big grin
         face(CONFUSED),                               # 02 confused

@@ -2,6 +2,7 @@
 
 #include "mosaigramversion.h"
 #include "programfont.h"
+#include "programstyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setFont(programFont());
     const QString outputDir =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");

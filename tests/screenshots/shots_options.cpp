@@ -6,10 +6,16 @@
 #include "mainwindow.h"
 #include "optionsfrm.h"
 #include "prevfrm.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,6 +95,10 @@ void optionsPages(ShotContext &shots)
     shots.save(*foreground->view()->window(), QStringLiteral("options-picker-open"));
     foreground->hidePopup();
 
+    options->OptTabs()->setCurrentIndex(2);
+    options->findChild<QCheckBox *>(QStringLiteral("ExtCharsCheck"))->setChecked(true);
+    shots.save(*options, QStringLiteral("options-text-extended-on"));
+
     options->OptTabs()->setCurrentIndex(3);
     scene.platform.nextColour = QColor(0, 128, 192);
     button(*options, "ColorBtn").click();
@@ -114,7 +124,41 @@ void previewRecoloured(ShotContext &shots)
     button(*options, "CancelBtn").click();
 }
 
-const bool registered =
-    registerScene("options", optionsPages) && registerScene("options-preview", previewRecoloured);
+// A recorded message as the real platform shows it.
+void saveMessage(ShotContext &shots, const FakePlatform::Message &message, const QString &name)
+{
+    QMessageBox box(QMessageBox::Critical, message.title, message.text, QMessageBox::Ok);
+    box.show();
+    shots.save(box, name);
+}
+
+// Stored values that do not fit: the message names them, the window opens with their defaults.
+// A failed save: the message names the file and the reason, the window stays.
+void optionsFaults(ShotContext &shots)
+{
+    OptionsScene scene;
+    if (!SaveSetting(SettingsKeys::Application, SettingsKeys::Section, SettingsKeys::ShowLeftSpace,
+                     QStringLiteral("5")) ||
+        !SaveSetting(SettingsKeys::Application, SettingsKeys::Section, SettingsKeys::DefFGEmoti,
+                     QStringLiteral("21")))
+        return;
+    OptionsFrm *options = scene.openOptions();
+    if (options == nullptr || scene.platform.messages.isEmpty())
+        return;
+    saveMessage(shots, scene.platform.messages.last(), QStringLiteral("options-load-error"));
+    shots.save(*options, QStringLiteral("options-opened-after-load-error"));
+
+    // A folder in the settings file's place: the save fails.
+    const QString file = settingsFilePath(SettingsKeys::Application);
+    QFile::remove(file);
+    QDir().mkpath(file);
+    button(*options, "ApllyBtn").click();
+    saveMessage(shots, scene.platform.messages.last(), QStringLiteral("options-save-error"));
+    options->close();
+}
+
+const bool registered = registerScene("options", optionsPages) &&
+                        registerScene("options-preview", previewRecoloured) &&
+                        registerScene("options-faults", optionsFaults);
 
 } // namespace

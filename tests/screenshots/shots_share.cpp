@@ -12,6 +12,7 @@
 #include "sharewindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,7 +32,10 @@ struct ShareScene {
     // Each scene starts from the built-in choices (the scenes share one settings folder).
     ShareScene()
     {
-        for (const QString &key : {ShareSettings::StyleKey, ShareSettings::ChatKey})
+        for (const QString &key :
+             {ShareSettings::StyleKey, ShareSettings::ChatKey, ShareSettings::CustomForegroundKey,
+              ShareSettings::CustomBackgroundKey, ShareSettings::PictureScaleKey,
+              ShareSettings::PictureTransparentKey})
             (void)SaveSetting(SettingsKeys::Application, ShareSettings::Section, key, QString());
         main.show();
         main.findChild<QAction *>(QStringLiteral("FileMenu_Share"))->trigger();
@@ -90,6 +94,16 @@ const bool registered = registerScene("share", [](ShotContext &shots) {
         bg->setText(QStringLiteral("   "));
         emit bg->textEdited(bg->text());
         shots.save(*scene.share, QStringLiteral("share-custom-problem"));
+    }
+    {
+        // The picture section: "HELLO WORLD" at twice the size on a transparent background,
+        // just copied.
+        ShareScene scene;
+        scene.generate(QStringLiteral("HELLO WORLD"), 6, 1);
+        scene.share->findChild<QSpinBox *>(QStringLiteral("ScaleSpin"))->setValue(2);
+        scene.share->findChild<QCheckBox *>(QStringLiteral("TransparentCheck"))->setChecked(true);
+        scene.share->findChild<QPushButton *>(QStringLiteral("CopyPictureBtn"))->click();
+        shots.save(*scene.share, QStringLiteral("share-picture-copied"));
     }
     {
         // One row longer than the classic limit: no split can help.

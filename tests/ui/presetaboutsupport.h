@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSpinBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +41,10 @@ inline QStringList tabOrderFrom(QWidget *first)
     QStringList names;
     QWidget *widget = first;
     do {
-        if (widget->isEnabled() && widget->focusPolicy() & Qt::TabFocus)
+        // A spin box is one stop, named by itself rather than by the text box inside it.
+        const bool insideSpinBox =
+            qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) != nullptr;
+        if (widget->isEnabled() && widget->focusPolicy() & Qt::TabFocus && !insideSpinBox)
             names << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != first);

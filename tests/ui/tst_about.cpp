@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+using namespace Qt::Literals::StringLiterals;
+
 class AboutTest : public QObject
 {
     Q_OBJECT
@@ -162,6 +164,50 @@ private slots:
                      address);
         QVERIFY(about->isVisible());
         QVERIFY(!program->main->isVisible());
+    }
+
+    // The answer comes a few seconds after the click; the window is not held up meanwhile,
+    // and a failure is told only while the window is still open.
+    void aLateAnswerIsToldOnlyWhileTheWindowIsOpen_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("closedBy"); // "", "OK" (gone) or "closing" (not yet deleted)
+        QTest::addColumn<bool>("told");
+        QTest::newRow("failed, window open") << false << QString() << true;
+        QTest::newRow("failed, window closed") << false << u"OK"_s << false;
+        QTest::newRow("failed, window closing") << false << u"closing"_s << false;
+        QTest::newRow("opened, window open") << true << QString() << false;
+    }
+    void aLateAnswerIsToldOnlyWhileTheWindowIsOpen()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QString, closedBy);
+        QFETCH(bool, told);
+        QPointer<AboutFrm> about = openAbout();
+        QVERIFY(about);
+        program->platform.openUrlAnswersLater = true;
+        QTest::mouseClick(control<QPushButton>(about, "ForumBtn"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(about, "WebBtn"), Qt::LeftButton);
+        QCOMPARE(program->platform.openedUrls.size(), 2);
+        QVERIFY(program->platform.messages.isEmpty());
+        QVERIFY(about->isVisible());
+
+        if (closedBy == u"OK"_s) {
+            QTest::mouseClick(control<QPushButton>(about, "OKBtn"), Qt::LeftButton);
+            QTRY_VERIFY(!about);
+        } else if (closedBy == u"closing"_s) {
+            about->close();
+        }
+        program->platform.answerOpening(0, opened);
+        program->platform.answerOpening(0, opened); // answered once only
+        QCOMPARE(program->platform.messages.size(), told ? 1 : 0);
+        if (told) {
+            QCOMPARE(program->platform.messages.first().title, u"Parlourbay Forums"_s);
+            QVERIFY(program->platform.messages.first().text.endsWith(AboutFrm::SiteAddress +
+                                                                     u"forums/"_s));
+        }
+        program->platform.answerOpening(1, true);
+        QCOMPARE(program->platform.messages.size(), told ? 1 : 0);
     }
 
     void closingBringsTheMainWindowBack_data()

@@ -24,6 +24,8 @@
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
 
+#include <functional>
+
 namespace
 {
 
@@ -960,6 +962,32 @@ private slots:
         program.start();
         program.find<QAction>(QStringLiteral("FileMenu_Quit"))->trigger();
         QCOMPARE(program.platform.exitCodes, QList<int>{0});
+    }
+
+    // A large settings file costs one reading per step the user takes, not one per option.
+    void readsTheStoredOptionsOncePerStep()
+    {
+        ProgramFixture program;
+        TemporarySettings::store(SettingsKeys::ShowLeftSpace, QStringLiteral("1"));
+        const auto readsDuring = [](const std::function<void()> &step) {
+            const int before = settingsFileReads();
+            step();
+            return settingsFileReads() - before;
+        };
+
+        QCOMPARE(readsDuring([&] { program.start(); }), 1);
+        QCOMPARE(readsDuring([&] { generate(program, QStringLiteral("HI")); }), 1);
+        QCOMPARE(
+            readsDuring([&] { program.find<QAction>(QStringLiteral("ViewMenu_Prev"))->trigger(); }),
+            1);
+        QCOMPARE(readsDuring(
+                     [&] { program.find<QAction>(QStringLiteral("FileMenu_Share"))->trigger(); }),
+                 1);
+        QCOMPARE(readsDuring([&] { generate(program, QStringLiteral("HO")); }), 1);
+        QCOMPARE(
+            readsDuring([&] { program.find<QAction>(QStringLiteral("ViewMenu_Opt"))->trigger(); }),
+            1);
+        QVERIFY(program.platform.messages.isEmpty());
     }
 };
 

@@ -7,11 +7,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -27,8 +31,10 @@ namespace
 const QString LoadError = QStringLiteral("An error was encountered while loading the settings.");
 const QString SaveError = QStringLiteral("An error was encountered while saving the settings.");
 
-const QStringList AllKeys = {DefFGEmoti,   DefBGEmoti,       ShowLeftSpace,
-                             ShowTopSpace, SpaceBetweenLine, PrevBGColourRead};
+const QStringList AllKeys = {DefFGEmoti,       DefBGEmoti,       ShowLeftSpace, ShowTopSpace,
+                             SpaceBetweenLine, PrevBGColourRead, ExtendedChars};
+// The keys of the check boxes, in the order checkStates shows them.
+const QStringList CheckKeys = {ShowLeftSpace, ShowTopSpace, SpaceBetweenLine, ExtendedChars};
 
 // The program with its main window on screen and an Options window opened over it.
 struct OptionsFixture {
@@ -92,7 +98,7 @@ struct OptionsFixture {
 QString checkStates(const OptionsFixture &options)
 {
     QString states;
-    for (const char *name : {"ShowLeftCheck", "ShowTopCheck", "SpaceLineCheck"}) {
+    for (const char *name : {"ShowLeftCheck", "ShowTopCheck", "SpaceLineCheck", "ExtCharsCheck"}) {
         switch (options.check(name)->checkState()) {
         case Qt::Unchecked:
             states += u'0';
@@ -108,11 +114,13 @@ QString checkStates(const OptionsFixture &options)
     return states;
 }
 
-void setChecks(const OptionsFixture &options, bool left, bool top, bool space)
+void setChecks(const OptionsFixture &options, bool left, bool top, bool space,
+               bool extended = false)
 {
     options.check("ShowLeftCheck")->setChecked(left);
     options.check("ShowTopCheck")->setChecked(top);
     options.check("SpaceLineCheck")->setChecked(space);
+    options.check("ExtCharsCheck")->setChecked(extended);
 }
 
 // The widgets that Tab reaches from the focused one, once round the window.
@@ -155,7 +163,7 @@ private slots:
         QCOMPARE(options.frm().OptTabs()->currentIndex(), 0);
         QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Angry smiley"));
         QCOMPARE(options.picker("BGCombo")->currentText(), QStringLiteral("Open-mouthed smiley"));
-        QCOMPARE(checkStates(options), QStringLiteral("001"));
+        QCOMPARE(checkStates(options), QStringLiteral("0010"));
         QCOMPARE(options.frm().swatchColour(), QColor(Qt::white));
         QCOMPARE(options.program.platform.messages.size(), 0);
         QCOMPARE(options.storedValues(), QStringList(AllKeys.size(), QString()));
@@ -182,12 +190,13 @@ private slots:
                                 {ShowLeftSpace, QStringLiteral("1")},
                                 {ShowTopSpace, QStringLiteral("2")},
                                 {SpaceBetweenLine, QStringLiteral("0")},
+                                {ExtendedChars, QStringLiteral("1")},
                                 // Written under one spelling, read under another.
                                 {QStringLiteral("PREV_BGCOLOUR"), QStringLiteral("255")}});
         QVERIFY(options.window);
         QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Thumbs up"));
         QCOMPARE(options.picker("BGCombo")->currentText(), QStringLiteral("Hot smiley"));
-        QCOMPARE(checkStates(options), QStringLiteral("120"));
+        QCOMPARE(checkStates(options), QStringLiteral("1201"));
         QCOMPARE(options.frm().swatchColour(), QColor(255, 0, 0));
         QCOMPARE(options.program.platform.messages.size(), 0);
     }
@@ -230,9 +239,10 @@ private slots:
         QTest::addColumn<QStringList>("reachable");
         QTest::newRow("General") << 0 << QStringList{u"FGCombo"_s, u"BGCombo"_s, u"GenDefBtn"_s};
         QTest::newRow("Presets") << 1 << QStringList{};
-        QTest::newRow("Text Options") << 2
-                                      << QStringList{u"ShowLeftCheck"_s, u"ShowTopCheck"_s,
-                                                     u"SpaceLineCheck"_s, u"TxtOptDefBtn"_s};
+        QTest::newRow("Text Options")
+            << 2
+            << QStringList{u"ShowLeftCheck"_s, u"ShowTopCheck"_s, u"SpaceLineCheck"_s,
+                           u"ExtCharsCheck"_s, u"TxtOptDefBtn"_s};
         QTest::newRow("Preview Options") << 3 << QStringList{u"ColorBtn"_s, u"PrevDefBtn"_s};
     }
 
@@ -326,15 +336,16 @@ private slots:
 
         QTest::newRow("white, all checked")
             << QColor(Qt::white) << 20 << 1 << true
-            << QStringList{u"20"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"16777215"_s};
+            << QStringList{u"20"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"16777215"_s, u"1"_s};
         QTest::newRow("black, all cleared")
             << QColor(Qt::black) << 6 << 19 << false
-            << QStringList{u"6"_s, u"19"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+            << QStringList{u"6"_s, u"19"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
         QTest::newRow("pure red") << QColor(255, 0, 0) << 1 << 20 << true
-                                  << QStringList{u"1"_s, u"20"_s, u"1"_s, u"1"_s, u"1"_s, u"255"_s};
+                                  << QStringList{u"1"_s, u"20"_s,  u"1"_s, u"1"_s,
+                                                 u"1"_s, u"255"_s, u"1"_s};
         QTest::newRow("mixed colour")
             << QColor(1, 2, 3) << 15 << 8 << false
-            << QStringList{u"15"_s, u"8"_s, u"0"_s, u"0"_s, u"0"_s, u"197121"_s};
+            << QStringList{u"15"_s, u"8"_s, u"0"_s, u"0"_s, u"0"_s, u"197121"_s, u"0"_s};
     }
 
     void savesTheExactStoredForms()
@@ -349,7 +360,7 @@ private slots:
         options.click("ColorBtn");
         options.picker("FGCombo")->setCurrentIndex(foreground - 1);
         options.picker("BGCombo")->setCurrentIndex(background - 1);
-        setChecks(options, checked, checked, checked);
+        setChecks(options, checked, checked, checked, checked);
 
         options.click("OKBtn");
         QCOMPARE(options.storedValues(), expected);
@@ -376,7 +387,7 @@ private slots:
         options.click("ApllyBtn");
         QVERIFY(options.frm().isVisible());
         QVERIFY(!options.program.main->isVisible());
-        QCOMPARE(checkStates(options), QStringLiteral("110"));
+        QCOMPARE(checkStates(options), QStringLiteral("1100"));
         QCOMPARE(TemporarySettings::stored(ShowTopSpace), QStringLiteral("1"));
 
         // Cancel afterwards undoes nothing: the next opening shows what was applied.
@@ -385,9 +396,9 @@ private slots:
         options.settle();
         QVERIFY(!options.window);
         QCOMPARE(options.storedValues(),
-                 (QStringList{u"6"_s, u"10"_s, u"1"_s, u"1"_s, u"0"_s, u"16777215"_s}));
+                 (QStringList{u"6"_s, u"10"_s, u"1"_s, u"1"_s, u"0"_s, u"16777215"_s, u"0"_s}));
         options.open();
-        QCOMPARE(checkStates(options), QStringLiteral("110"));
+        QCOMPARE(checkStates(options), QStringLiteral("1100"));
         QCOMPARE(options.picker("BGCombo")->currentIndex(), 9);
     }
 
@@ -402,7 +413,7 @@ private slots:
     {
         QFETCH(bool, byCloseBox);
         OptionsFixture options({{ShowTopSpace, QStringLiteral("1")}});
-        setChecks(options, true, false, false);
+        setChecks(options, true, false, false, true);
         options.picker("FGCombo")->setCurrentIndex(0);
         options.program.platform.nextColour = QColor(Qt::blue);
         options.click("ColorBtn");
@@ -413,11 +424,11 @@ private slots:
             options.click("CancelBtn");
         options.settle();
         QVERIFY(!options.window);
-        QCOMPARE(options.storedValues(),
-                 (QStringList{QString(), QString(), QString(), u"1"_s, QString(), QString()}));
+        QCOMPARE(options.storedValues(), (QStringList{QString(), QString(), QString(), u"1"_s,
+                                                      QString(), QString(), QString()}));
 
         options.open();
-        QCOMPARE(checkStates(options), QStringLiteral("011"));
+        QCOMPARE(checkStates(options), QStringLiteral("0110"));
         QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Angry smiley"));
         QCOMPARE(options.frm().swatchColour(), QColor(Qt::white));
     }
@@ -478,6 +489,32 @@ private slots:
                  QStringLiteral("Thumbs up"));
         QCOMPARE(options.program.find<QComboBox>(u"BGCombo"_s)->currentText(),
                  QStringLiteral("Sun"));
+    }
+
+    // The new check box turns digits and signs on for the main window's next translation.
+    void extendedCharactersTakeEffectAtTheNextTranslation()
+    {
+        OptionsFixture options;
+        options.click("CancelBtn");
+        options.settle();
+        Main &main = *options.program.main;
+        auto *unrecognised = options.program.find<QLineEdit>(u"UnRecogBox"_s);
+        transText(main)->setPlainText(u"GG!"_s);
+        goBtn(main)->click();
+        QVERIFY(unrecognised->text() != u"{none}"_s);
+        const int lettersOnly = options.program.functions.grid().GridWidth;
+
+        options.open();
+        options.frm().OptTabs()->setCurrentIndex(2);
+        options.check("ExtCharsCheck")->click();
+        QCOMPARE(options.check("ExtCharsCheck")->text(), u"Draw digits and punctuation too."_s);
+        QCOMPARE(options.check("ExtCharsCheck")->geometry(), QRect(8, 88, 353, 17));
+        options.click("OKBtn");
+        options.settle();
+        QCOMPARE(TemporarySettings::stored(ExtendedChars), u"1"_s);
+        goBtn(main)->click();
+        QCOMPARE(unrecognised->text(), u"{none}"_s);
+        QVERIFY(options.program.functions.grid().GridWidth > lettersOnly);
     }
 
     void savingRecoloursAnOpenPreviewAtOnce_data()
@@ -543,11 +580,11 @@ private slots:
         QTest::addColumn<QString>("checks");
         QTest::addColumn<QColor>("colour");
         QTest::newRow("General") << u"GenDefBtn"_s << u"Angry smiley"_s << u"Open-mouthed smiley"_s
-                                 << u"110"_s << QColor(0, 0, 255);
+                                 << u"1101"_s << QColor(0, 0, 255);
         QTest::newRow("Text Options")
-            << u"TxtOptDefBtn"_s << u"Thumbs up"_s << u"Sun"_s << u"001"_s << QColor(0, 0, 255);
+            << u"TxtOptDefBtn"_s << u"Thumbs up"_s << u"Sun"_s << u"0010"_s << QColor(0, 0, 255);
         QTest::newRow("Preview Options")
-            << u"PrevDefBtn"_s << u"Thumbs up"_s << u"Sun"_s << u"110"_s << QColor(Qt::white);
+            << u"PrevDefBtn"_s << u"Thumbs up"_s << u"Sun"_s << u"1101"_s << QColor(Qt::white);
     }
 
     void restoreDefaultsTouchesOnlyItsOwnPage()
@@ -560,7 +597,8 @@ private slots:
         const QList<std::pair<QString, QString>> stored = {
             {DefFGEmoti, u"20"_s},      {DefBGEmoti, u"18"_s},
             {ShowLeftSpace, u"1"_s},    {ShowTopSpace, u"1"_s},
-            {SpaceBetweenLine, u"0"_s}, {PrevBgColourWritten, u"16711680"_s}};
+            {SpaceBetweenLine, u"0"_s}, {PrevBgColourWritten, u"16711680"_s},
+            {ExtendedChars, u"1"_s}};
         OptionsFixture options(stored);
         const QStringList before = options.storedValues();
 
@@ -606,6 +644,8 @@ private slots:
         QTest::newRow("check box rounded to 1") << ShowLeftSpace << u"1.4"_s << u"1"_s;
         QTest::newRow("check box half rounds to even") << ShowTopSpace << u"0.5"_s << u"0"_s;
         QTest::newRow("check box greyed") << SpaceBetweenLine << u"2"_s << u"2"_s;
+        QTest::newRow("extended characters on") << ExtendedChars << u" 1"_s << u"1"_s;
+        QTest::newRow("extended characters rounded to 0") << ExtendedChars << u"0.4"_s << u"0"_s;
         QTest::newRow("emoticon with trailing text")
             << DefFGEmoti << u"7 smileys"_s << u"Embarrassed smiley"_s;
         QTest::newRow("emoticon after blanks") << DefBGEmoti << u"  20"_s << u"Thumbs up"_s;
@@ -621,7 +661,6 @@ private slots:
         QCOMPARE(options.program.platform.messages.size(), 0);
         QVERIFY(!options.program.platform.exited());
 
-        const QStringList checkKeys = {ShowLeftSpace, ShowTopSpace, SpaceBetweenLine};
         if (key == PrevBGColourRead)
             QCOMPARE(options.frm().swatchColour().name(), shown);
         else if (key == DefFGEmoti)
@@ -629,65 +668,189 @@ private slots:
         else if (key == DefBGEmoti)
             QCOMPARE(options.picker("BGCombo")->currentText(), shown);
         else
-            QCOMPARE(checkStates(options).at(checkKeys.indexOf(key)), shown.at(0));
+            QCOMPARE(checkStates(options).at(CheckKeys.indexOf(key)), shown.at(0));
     }
 
-    void storedValuesThatDoNotFitEndTheProgram_data()
+    // A stored value that does not fit its control is named, its default shown in its place
+    // and the rest loaded; the window opens, and Apply writes a value that fits.
+    void storedValuesThatDoNotFitShowTheirDefault_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("margin 5") << ShowLeftSpace << u"5"_s;
-        QTest::newRow("margin -1") << ShowTopSpace << u"-1"_s;
-        QTest::newRow("space 3") << SpaceBetweenLine << u"3"_s;
-        QTest::newRow("check box beyond 16 bits") << ShowLeftSpace << u"65537"_s;
-        QTest::newRow("check box rounded to 3") << ShowLeftSpace << u"2.5000001"_s;
-        QTest::newRow("foreground 0") << DefFGEmoti << u"0"_s;
-        QTest::newRow("foreground 21") << DefFGEmoti << u"21"_s;
-        QTest::newRow("background as text") << DefBGEmoti << u"Sun"_s;
-        QTest::newRow("background empty") << DefBGEmoti << u""_s;
-        QTest::newRow("colour beyond 32 bits") << PrevBGColourRead << u"2147483648"_s;
-        QTest::newRow("colour below 32 bits") << PrevBGColourRead << u"-2147483649"_s;
-        QTest::newRow("colour overflowing") << PrevBGColourRead << u"1e400"_s;
+        QTest::addColumn<QString>("named"); // the key as the message names it
+        QTest::addColumn<QString>("repaired");
+        QTest::newRow("margin 5") << ShowLeftSpace << u"5"_s << ShowLeftSpace << u"0"_s;
+        QTest::newRow("margin -1") << ShowTopSpace << u"-1"_s << ShowTopSpace << u"0"_s;
+        QTest::newRow("space 3") << SpaceBetweenLine << u"3"_s << SpaceBetweenLine << u"1"_s;
+        QTest::newRow("extended 5") << ExtendedChars << u"5"_s << ExtendedChars << u"0"_s;
+        QTest::newRow("check box beyond 16 bits")
+            << ShowLeftSpace << u"65537"_s << ShowLeftSpace << u"0"_s;
+        QTest::newRow("check box rounded to 3")
+            << ShowLeftSpace << u"2.5000001"_s << ShowLeftSpace << u"0"_s;
+        QTest::newRow("foreground 0") << DefFGEmoti << u"0"_s << DefFGEmoti << u"6"_s;
+        QTest::newRow("foreground 21") << DefFGEmoti << u"21"_s << DefFGEmoti << u"6"_s;
+        QTest::newRow("background as text") << DefBGEmoti << u"abc"_s << DefBGEmoti << u"1"_s;
+        QTest::newRow("background empty") << DefBGEmoti << u""_s << DefBGEmoti << u"1"_s;
+        QTest::newRow("colour beyond 32 bits")
+            << PrevBGColourRead << u"2147483648"_s << PrevBgColourWritten << u"16777215"_s;
+        QTest::newRow("colour below 32 bits")
+            << PrevBGColourRead << u"-2147483649"_s << PrevBgColourWritten << u"16777215"_s;
+        QTest::newRow("colour overflowing")
+            << PrevBGColourRead << u"1e400"_s << PrevBgColourWritten << u"16777215"_s;
     }
 
-    void storedValuesThatDoNotFitEndTheProgram()
+    void storedValuesThatDoNotFitShowTheirDefault()
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
-        OptionsFixture options({{key, value}});
+        QFETCH(QString, named);
+        QFETCH(QString, repaired);
+        // Every other option is stored away from its default, to be seen loaded.
+        QList<std::pair<QString, QString>> stored = {
+            {DefFGEmoti, u"20"_s},  {DefBGEmoti, u"18"_s},      {ShowLeftSpace, u"1"_s},
+            {ShowTopSpace, u"1"_s}, {SpaceBetweenLine, u"0"_s}, {PrevBGColourRead, u"255"_s},
+            {ExtendedChars, u"1"_s}};
+        for (auto &[storedKey, storedValue] : stored) {
+            if (storedKey == key)
+                storedValue = value;
+        }
+        OptionsFixture options(stored);
         const FakePlatform &platform = options.program.platform;
-        QVERIFY(!options.window);
+        QVERIFY(options.window);
+        QVERIFY(options.frm().isVisible());
+        QVERIFY(!options.program.main->isVisible());
+        QVERIFY(!platform.exited());
         QCOMPARE(platform.messages.size(), 1);
-        QCOMPARE(platform.messages.first().text, LoadError);
+        QCOMPARE(platform.messages.first().text,
+                 LoadError + u"\n"_s + named + u" holds \""_s + value + u"\" in "_s +
+                     settingsFilePath(Application) + u"; its default is shown instead."_s);
         QCOMPARE(platform.messages.first().title, QStringLiteral("Error"));
         QCOMPARE(platform.messages.first().icon, Platform::MessageIcon::Critical);
-        QCOMPARE(platform.exitCodes.size(), 1);
-        QVERIFY(platform.exitCodes.first() != 0);
+
+        QStringList expected = {u"Thumbs up"_s, u"Sun"_s, u"1101"_s, QColor(255, 0, 0).name()};
+        if (key == DefFGEmoti)
+            expected[0] = u"Angry smiley"_s;
+        else if (key == DefBGEmoti)
+            expected[1] = u"Open-mouthed smiley"_s;
+        else if (key == PrevBGColourRead)
+            expected[3] = QColor(Qt::white).name();
+        else
+            expected[2][CheckKeys.indexOf(key)] = repaired.at(0);
+        const QStringList shown = {options.picker("FGCombo")->currentText(),
+                                   options.picker("BGCombo")->currentText(), checkStates(options),
+                                   options.frm().swatchColour().name()};
+        QCOMPARE(shown, expected);
+        // Opening writes nothing; Apply mends the file, and the next opening finds no fault.
         QCOMPARE(TemporarySettings::stored(key), value);
+        options.click("ApllyBtn");
+        QCOMPARE(TemporarySettings::stored(key), repaired);
+        options.click("CancelBtn");
+        options.settle();
+        options.open();
+        QVERIFY(options.window);
+        QCOMPARE(platform.messages.size(), 1);
     }
 
-    void aFailedWriteEndsTheProgram_data()
+    // Lines typed into the file by hand that the store cannot read are no failed write.
+    void aLineTheStoreCannotReadDoesNotStopASave()
+    {
+        ProgramFixture program;
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFilePath(Application)).absolutePath()));
+        QFile file(settingsFilePath(Application));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Options]\nmy note\nDef_FGEmoti=20\n[Notes\n");
+        file.close();
+
+        program.start();
+        program.find<QAction>(u"ViewMenu_Opt"_s)->trigger();
+        OptionsFrm *window = findTopLevel<OptionsFrm>();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->findChild<QComboBox *>(u"FGCombo"_s)->currentIndex(), 19);
+        window->findChild<QComboBox *>(u"BGCombo"_s)->setCurrentIndex(2);
+        window->findChild<QPushButton *>(u"ApllyBtn"_s)->click();
+        window->findChild<QPushButton *>(u"OKBtn"_s)->click();
+
+        QCOMPARE(program.platform.messages.size(), 0);
+        QVERIFY(program.platform.exitCodes.isEmpty());
+        QVERIFY(program.main->isVisible());
+        QCOMPARE(TemporarySettings::stored(DefBGEmoti), QStringLiteral("3"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("[Options]\nmy note\nDef_FGEmoti=20\n"));
+    }
+
+    // Several faulty values: one message, one line each; the main window and the translator go
+    // on reading them as they always have.
+    void everyValueThatDoesNotFitIsNamedInOneMessage()
+    {
+        OptionsFixture options({{ShowLeftSpace, u"5"_s}, {DefFGEmoti, u"21"_s}});
+        const FakePlatform &platform = options.program.platform;
+        QCOMPARE(platform.messages.size(), 1);
+        const QStringList lines = platform.messages.first().text.split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0), LoadError);
+        QVERIFY(lines.at(1).startsWith(DefFGEmoti + u" holds \"21\""_s));
+        QVERIFY(lines.at(2).startsWith(ShowLeftSpace + u" holds \"5\""_s));
+
+        options.click("CancelBtn");
+        options.settle();
+        Main &main = *options.program.main;
+        QCOMPARE(options.program.find<QComboBox>(u"FGCombo"_s)->currentText(),
+                 QStringLiteral("Angry smiley"));
+        transText(main)->setPlainText(u"I"_s);
+        goBtn(main)->click();
+        QCOMPARE(options.program.functions.grid().GridWidth, 3); // "I" without side margins
+        QCOMPARE(TemporarySettings::stored(ShowLeftSpace), u"5"_s);
+    }
+
+    void aFailedSaveKeepsTheWindowAndTheChoices_data()
     {
         QTest::addColumn<QString>("button");
         QTest::newRow("OK") << u"OKBtn"_s;
         QTest::newRow("Apply") << u"ApllyBtn"_s;
     }
 
-    void aFailedWriteEndsTheProgram()
+    void aFailedSaveKeepsTheWindowAndTheChoices()
     {
         QFETCH(QString, button);
         OptionsFixture options;
+        QSignalSpy saved(options.window.data(), &OptionsFrm::optionsSaved);
+        options.picker("FGCombo")->setCurrentIndex(19);
+        setChecks(options, true, true, false, true);
+        options.program.platform.nextColour = QColor(0, 0, 255);
+        options.click("ColorBtn");
         // A folder where the settings file belongs: every write fails, whoever runs the test.
-        QVERIFY(QDir().mkpath(settingsFilePath(Application)));
+        const QString file = settingsFilePath(Application);
+        QVERIFY(QDir().mkpath(file));
 
         options.click(qPrintable(button));
         const FakePlatform &platform = options.program.platform;
+        QVERIFY(!platform.exited());
         QCOMPARE(platform.messages.size(), 1);
-        QCOMPARE(platform.messages.first().text, SaveError);
+        const QStringList lines = platform.messages.first().text.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), SaveError);
+        QVERIFY2(lines.at(1).startsWith(file + u": "_s) && lines.at(1).size() > file.size() + 2,
+                 qPrintable(lines.at(1)));
         QCOMPARE(platform.messages.first().title, QStringLiteral("Error"));
         QCOMPARE(platform.messages.first().icon, Platform::MessageIcon::Critical);
-        QCOMPARE(platform.exitCodes.size(), 1);
-        QVERIFY(platform.exitCodes.first() != 0);
+        QCOMPARE(saved.count(), 0);
+
+        QVERIFY(options.window);
+        QVERIFY(options.frm().isVisible());
+        QVERIFY(!options.program.main->isVisible());
+        QCOMPARE(options.picker("FGCombo")->currentText(), QStringLiteral("Thumbs up"));
+        QCOMPARE(checkStates(options), QStringLiteral("1101"));
+        QCOMPARE(options.frm().swatchColour(), QColor(0, 0, 255));
+
+        // Once the cause is gone, OK saves the same choices and closes.
+        QVERIFY(QDir(file).removeRecursively());
+        options.click("OKBtn");
+        options.settle();
+        QVERIFY(!options.window);
+        QVERIFY(options.program.main->isVisible());
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(options.storedValues(),
+                 (QStringList{u"20"_s, u"1"_s, u"1"_s, u"1"_s, u"0"_s, u"16711680"_s, u"1"_s}));
     }
 };
 

@@ -161,16 +161,18 @@ private slots:
         QVERIFY(!share);
     }
 
-    void tabGoesThroughTheChoicesThenEveryMessage()
+    void tabGoesThroughTheChoicesThenEveryMessageThenThePictureButtons()
     {
         ShareProgram program;
         program.generate(u"HAPPY\nBIRTHDAY\nTO YOU"_s, RedHeart, Star);
         ShareWindow *share = program.openShare();
         choose(share, u"ChatCombo"_s, u"mastodon"_s);
         choose(share, u"StyleCombo"_s, u"emoji"_s);
-        QCOMPARE(tabOrderFrom(control<QWidget>(share, u"StyleCombo"_s)),
-                 QStringList({u"StyleCombo"_s, u"ChatCombo"_s, u"CopyAllBtn"_s, u"PartText1"_s,
-                              u"CopyBtn1"_s, u"PartText2"_s, u"CopyBtn2"_s, u"CloseBtn"_s}));
+        QCOMPARE(
+            tabOrderFrom(control<QWidget>(share, u"StyleCombo"_s)),
+            QStringList({u"StyleCombo"_s, u"ChatCombo"_s, u"ScaleSpin"_s, u"TransparentCheck"_s,
+                         u"CopyAllBtn"_s, u"PartText1"_s, u"CopyBtn1"_s, u"PartText2"_s,
+                         u"CopyBtn2"_s, u"SavePictureBtn"_s, u"CopyPictureBtn"_s, u"CloseBtn"_s}));
     }
 
     void presetAsEmojiCutForASmallLimit()

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "settingsstore.h"
+#include "sharestyle.h"
+#include "translator.h"
+
+#include <QString>
+
+#include <array>
+
+// The program's stored options, typed. This is the one place that knows each option's section,
+// key, default and how its stored text is read; every reader and the one writer go through it.
+//
+// load() reads the store once: one translation, one command-line run or the opening of one
+// window asks load() once and then the getters. The setters take effect with save(), which
+// writes every value set in one write.
+class StoredOptions
+{
+public:
+    // Every stored option; a new one adds its name here and its place to keyOf().
+    enum class Option {
+        DefFGEmoti,
+        DefBGEmoti,
+        ShowLeftSpace,
+        ShowTopSpace,
+        SpaceBetweenLine,
+        ExtendedChars,
+        PrevBGColour,
+        ShareStyle,
+        ShareChat,
+        ShareCustomLimit,
+        ShareCustomForeground,
+        ShareCustomBackground,
+        SharePictureScale,
+        SharePictureTransparent,
+        Count
+    };
+
+    static StoredOptions load();
+
+    // An option's text as the store holds it (its default when nothing is stored), the key it
+    // is written under and its default text: for telling the user about a value that cannot
+    // be used.
+    QString storedText(Option option) const { return text(option); }
+    static QString keyName(Option option) { return keyOf(option).writeKey; }
+    static QString defaultText(Option option) { return keyOf(option).defaultText; }
+
+    // The default emoticons as stored: a position 1..20, or 0 when the stored text names none.
+    int storedForeground() const;
+    int storedBackground() const;
+    // The default emoticons to start with: the stored ones, or the built-in ones (6 and 1)
+    // where the stored text names no position.
+    int defaultForeground() const;
+    int defaultBackground() const;
+
+    // The layout switches as the stored numbers, which the translator compares with 1 (or 0):
+    // a stored "5" is neither on nor off.
+    double showLeftSpace() const;
+    double showTopSpace() const;
+    double spaceBetweenLine() const;
+    // Whether digits, signs and the heart are drawn too, as the stored number compared with 1.
+    double extendedChars() const;
+    // The four layout switches, as the translator takes them.
+    LayoutOptions layoutOptions() const;
+
+    // The preview's background colour as the stored number, which need not be a colour at all,
+    double previewColourNumber() const;
+    // and as the preview shows it: rounded half to even, white when it is no colour.
+    qint32 previewColour() const;
+
+    // The Share window's choices, each as its default when missing or breaking its rule: a
+    // style id ("codes", "emoji", "shortcodes", "custom"); a built-in chat's id or "custom"; a
+    // whole number within the custom limits; a custom text customTextProblem accepts.
+    ShareStyle shareStyle() const;
+    QString shareChat() const;
+    int shareCustomLimit() const;
+    QString shareCustomForeground() const;
+    QString shareCustomBackground() const;
+    // The Share window's picture: a whole number from 1 to 8 (else 1); a transparent
+    // background when the stored number is 1, as the other switches (else off).
+    int sharePictureScale() const;
+    bool sharePictureTransparent() const;
+
+    void setDefaultForeground(int position);
+    void setDefaultBackground(int position);
+    void setShowLeftSpace(bool on);
+    void setShowTopSpace(bool on);
+    void setSpaceBetweenLine(bool on);
+    void setExtendedChars(bool on);
+    void setPreviewColour(qint32 colour);
+    void setShareStyle(ShareStyle style);
+    void setShareChat(const QString &chat);
+    void setShareCustomLimit(int limit);
+    // Stored as typed, even while it breaks a rule (it then reads back as empty).
+    void setShareCustomForeground(const QString &text);
+    void setShareCustomBackground(const QString &text);
+    void setSharePictureScale(int scale);
+    void setSharePictureTransparent(bool on);
+
+    // Writes every value set since load(), in the order set, in one write; false when the store
+    // could not be written, with the reason in problem when one is given.
+    [[nodiscard]] bool save(QString *problem = nullptr);
+
+private:
+    // Where an option is stored: its section, the key it is read under and the key it is
+    // written under (the same name, in another case for the colour), and the text read when
+    // nothing is stored.
+    struct Key {
+        QString section;
+        QString readKey;
+        QString writeKey;
+        QString defaultText;
+    };
+    static Key keyOf(Option option);
+
+    const QString &text(Option option) const;
+    double number(Option option) const;
+    void set(Option option, const QString &text);
+
+    std::array<QString, static_cast<size_t>(Option::Count)> m_texts;
+    QList<SettingChange> m_changes;
+};

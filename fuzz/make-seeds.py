@@ -129,6 +129,8 @@ SEEDS = {
         "broken": settings(b"[Options\n=1\n[]\nDef_FGEmoti\n\xff\xfe\x00[Options]]=\n", 7, 0, 4),
         "empty": settings(b""),
         # Once found by fuzzing: a section name holding a slash, an equals sign and a bracket.
+        # Once found by fuzzing: an empty value on the last line, without a line break.
+        "empty-value-at-end": settings(b"[Options]\nDef_BGEmoti=3\nDef_FGEmoti="),
         "slash-in-section": settings(b"[i/n=x\x04[options]\rTop\r[options]\ndef_fgemoti=15\r\n", 4, 1, 1),
     },
     "cli": {

@@ -589,6 +589,7 @@ void IniText::apply(const QList<Change> &changes)
         qsizetype from;
         qsizetype to;
         QByteArray text;
+        bool newLine = false; // a whole line added, rather than a value replaced
     };
     QList<Edit> edits;
     QStringList newSections;
@@ -652,7 +653,7 @@ void IniText::apply(const QList<Change> &changes)
             }
         }
         const qsizetype at = physicalLineEnd(after);
-        edits.append({at, at, escapedName(change.key) + '=' + value + eol});
+        edits.append({at, at, escapedName(change.key) + '=' + value + eol, true});
     }
 
     // Edits never overlap; a new line goes before a line dropped at the same place.
@@ -676,7 +677,8 @@ void IniText::apply(const QList<Change> &changes)
     };
     for (const Edit &edit : edits) {
         result += QByteArrayView(m_bytes).sliced(copied, edit.from - copied);
-        if (edit.from == m_bytes.size() && !edit.text.isEmpty())
+        // Only a new line: a value that ends the file is replaced where it stands.
+        if (edit.newLine && edit.from == m_bytes.size())
             endLastLine();
         result += edit.text;
         copied = edit.to;

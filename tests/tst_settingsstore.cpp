@@ -103,6 +103,8 @@ private slots:
     void aSaveAddsToTheSectionItBelongsTo();
     void aSaveAfterAnUnfinishedLastLine_data();
     void aSaveAfterAnUnfinishedLastLine();
+    void aSaveReplacesAnEmptyValueAtTheEnd_data();
+    void aSaveReplacesAnEmptyValueAtTheEnd();
     void valuesReadBackExactlyAsQSettingsReadsThem_data();
     void valuesReadBackExactlyAsQSettingsReadsThem();
     void readsEveryValueAsQSettingsDoes_data();
@@ -343,6 +345,28 @@ void SettingsStoreTest::aSaveAfterAnUnfinishedLastLine()
     QCOMPARE(settings.value(u"Options/Def_FGEmoti"_s).toString(), u"20"_s);
     QCOMPARE(settings.value(u"Other/Key"_s).toString(), u"1"_s);
     QVERIFY(fileText().toUtf8().startsWith("[Options]\nDef_BGEmoti=3\n" + lastLine));
+}
+
+// The value is written in the place of the old one, even where the old one is empty and ends
+// the file without a line break.
+void SettingsStoreTest::aSaveReplacesAnEmptyValueAtTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("empty") << QByteArray("[Options]\nDef_FGEmoti=");
+    QTest::newRow("empty after other keys") << QByteArray("[Options]\nDef_BGEmoti=3\nDef_FGEmoti=");
+    QTest::newRow("a blank") << QByteArray("[Options]\nDef_FGEmoti= ");
+}
+
+void SettingsStoreTest::aSaveReplacesAnEmptyValueAtTheEnd()
+{
+    QFETCH(QByteArray, file);
+    writeIni(file);
+
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, {}), u"20"_s);
+    const QSettings settings(iniPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(u"Options/Def_FGEmoti"_s).toString(), u"20"_s);
 }
 
 void SettingsStoreTest::valuesReadBackExactlyAsQSettingsReadsThem_data()

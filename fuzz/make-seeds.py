@@ -131,6 +131,8 @@ SEEDS = {
         # Once found by fuzzing: a section name holding a slash, an equals sign and a bracket.
         # Once found by fuzzing: an empty value on the last line, without a line break.
         "empty-value-at-end": settings(b"[Options]\nDef_BGEmoti=3\nDef_FGEmoti="),
+        # Once found by fuzzing: a line continued at the very end, after a byte not UTF-8.
+        "continued-at-end": settings(b"[Options\nPrev_BgColour=Al]i5\\0\xf3\\\n", 7, 3, 0),
         "slash-in-section": settings(b"[i/n=x\x04[options]\rTop\r[options]\ndef_fgemoti=15\r\n", 4, 1, 1),
     },
     "cli": {

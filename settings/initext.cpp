@@ -46,6 +46,8 @@ struct LogicalLine {
     // would take the next character with it (or has continued it over a line break).
     bool quoteOpen = false;
     bool escapeOpen = false;
+    // A backslash and a line break end the text: the next line would join this one.
+    bool continuedAtEnd = false;
 };
 
 // The next logical line from pos. Blank lines and comment lines (';' first) are skipped; a line
@@ -73,6 +75,7 @@ bool nextLine(QByteArrayView data, qsizetype &pos, LogicalLine &line)
             break;
         ++i;
         line.escapeOpen = false;
+        line.continuedAtEnd = false;
         if (c == '=' && !inQuotes && line.equals < 0) {
             line.equals = i - 1;
         } else if (c == '\\') {
@@ -85,7 +88,7 @@ bool nextLine(QByteArrayView data, qsizetype &pos, LogicalLine &line)
                 ((escaped == '\n' && data[i] == '\r') || (escaped == '\r' && data[i] == '\n')))
                 ++i;
             // A line continued at the very end would take in whatever comes next.
-            line.escapeOpen = i == n && (escaped == '\n' || escaped == '\r');
+            line.continuedAtEnd = i == n && (escaped == '\n' || escaped == '\r');
         } else if (c == '"') {
             inQuotes = !inQuotes;
         }
@@ -448,9 +451,11 @@ void IniText::parse()
     LogicalLine line;
     m_quoteOpenAtEnd = false;
     m_escapeOpenAtEnd = false;
+    m_continuedAtEnd = false;
     while (nextLine(data, pos, line)) {
         m_quoteOpenAtEnd = line.quoteOpen;
         m_escapeOpenAtEnd = line.escapeOpen;
+        m_continuedAtEnd = line.continuedAtEnd;
         const QByteArrayView text = data.sliced(line.start, line.end - line.start);
         if (text.startsWith('[')) {
             // A header without its ']' names the rest of its line.
@@ -670,6 +675,11 @@ void IniText::apply(const QList<Change> &changes)
         if (ended || result.isEmpty())
             return;
         ended = true;
+        // A continued line takes in the next one: a comment adds nothing to its value.
+        if (m_continuedAtEnd && !m_quoteOpenAtEnd) {
+            result += ';' + eol;
+            return;
+        }
         const QByteArray closing =
             QByteArray(m_escapeOpenAtEnd ? " " : "") + (m_quoteOpenAtEnd ? "\"" : "");
         if (!closing.isEmpty() || !endsWithLineBreak(result))

@@ -67,4 +67,5 @@ private:
     QList<Header> m_headers;
     bool m_quoteOpenAtEnd = false;
     bool m_escapeOpenAtEnd = false;
+    bool m_continuedAtEnd = false;
 };

@@ -328,6 +328,8 @@ void SettingsStoreTest::aSaveAfterAnUnfinishedLastLine_data()
     QTest::newRow("quote left open") << QByteArray("Note=\"open");
     QTest::newRow("backslash at the end") << QByteArray("Note=a\\");
     QTest::newRow("line continued at the end") << QByteArray("Note=a\\\r");
+    // Found by fuzzing: a byte that is not UTF-8 before it, and the value changed.
+    QTest::newRow("line continued by LF at the end") << QByteArray("Note=a\\0\xf3\\\n");
 }
 
 // What a save adds at the end must not be read as part of the file's unfinished last line.
@@ -335,16 +337,20 @@ void SettingsStoreTest::aSaveAfterAnUnfinishedLastLine()
 {
     QFETCH(QByteArray, lastLine);
     writeIni("[Options]\nDef_BGEmoti=3\n" + lastLine);
+    const QString note = GetSetting(App, Section, u"Note"_s, {});
 
     QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s));
     QVERIFY(SaveSetting(App, u"Other"_s, u"Key"_s, u"1"_s));
     QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, {}), u"20"_s);
     QCOMPARE(GetSetting(App, u"Other"_s, u"Key"_s, {}), u"1"_s);
     QCOMPARE(GetSetting(App, Section, SettingsKeys::DefBGEmoti, {}), u"3"_s);
+    QCOMPARE(GetSetting(App, Section, u"Note"_s, {}), note);
     const QSettings settings(iniPath(), QSettings::IniFormat);
     QCOMPARE(settings.value(u"Options/Def_FGEmoti"_s).toString(), u"20"_s);
     QCOMPARE(settings.value(u"Other/Key"_s).toString(), u"1"_s);
-    QVERIFY(fileText().toUtf8().startsWith("[Options]\nDef_BGEmoti=3\n" + lastLine));
+    QFile file(iniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("[Options]\nDef_BGEmoti=3\n" + lastLine));
 }
 
 // The value is written in the place of the old one, even where the old one is empty and ends

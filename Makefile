@@ -106,7 +106,8 @@ test-clang: bootstrap
 	@cd $(CLANG_BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
 
 # Builds the fuzz targets (clang, libFuzzer, both sanitizers, Q_ASSERT live) and runs each for
-# FUZZ_SECONDS over its seeds; `make fuzz FUZZ_SECONDS=600` for a longer run.
+# FUZZ_SECONDS over its seeds; `make fuzz FUZZ_SECONDS=600` for a longer run, or FUZZ_RUNS and
+# FUZZ_SEED in the environment for a run that gives the same answer every time (see scripts/fuzz).
 fuzz: bootstrap
 	@cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DMOSAIGRAM_FUZZ=ON -DMOSAIGRAM_WERROR=$(WERROR) \

@@ -10,6 +10,7 @@
 #include "fuzzsupport.h"
 
 #include "cliparser.h"
+#include "commandoutput.h"
 #include "generation.h"
 #include "mosaigramversion.h"
 #include "picture.h"
@@ -53,32 +54,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::WriteOnly));
     FUZZ_CHECK(file.write(bytes) == bytes.size());
-}
-
-// The same choice of output as main() makes.
-QString outputFor(const CliParser &parser, const CliRequest &request)
-{
-    StoredWhenAsked stored; // one reading of the store at most, for the whole run
-    switch (request.command) {
-    case Command::ShowHelp:
-        return parser.helpText();
-    case Command::ShowVersion:
-        return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
-               u'\n';
-    case Command::ListEmoticons:
-        return emoticonList();
-    case Command::Generate: {
-        const Generation generation = generate(request, stored);
-        if (request.picture) {
-            writePicture(generation, *request.picture, stored);
-            return {};
-        }
-        if (request.share)
-            return formatSharedOutput(generation, *request.share, request.output);
-        return formatOutput(generation, request.output);
-    }
-    }
-    return {};
 }
 
 void checkOutput(const CliRequest &request, const QString &output)
@@ -152,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             request.picture->path = PictureFile;
             request.picture->scale = 1;
         }
-        checkOutput(request, outputFor(parser, request));
+        checkOutput(request, commandOutput(parser, request));
     } catch (const CliFailure &failure) {
         FUZZ_CHECK(failure.status == ExitRefused || failure.status == ExitUsage ||
                    failure.status == ExitWriteFailed);

@@ -2,6 +2,7 @@
 
 #include "emoticon.h"
 #include "emoticonpictures.h"
+#include "enginetexts.h"
 #include "roundedframe.h"
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ QComboBox *makeEmoticonPicker(QWidget *parent, const QString &objectName, const 
     picker->setEditable(false);
     picker->setIconSize(QSize(EmoticonPictures::Size, EmoticonPictures::Size));
     for (const Emoticon &entry : EmoticonCatalogue::entries())
-        picker->addItem(EmoticonPictures::icon(entry.picture), entry.name);
+        picker->addItem(EmoticonPictures::icon(entry.picture), emoticonName(entry));
     return picker;
 }
 

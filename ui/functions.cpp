@@ -18,13 +18,12 @@ bool Functions::TranslateText(const QString &text)
         m_grid.clear();
         if (m_translator(text, storedLayoutOptions(), m_grid))
             return true;
-        m_platform.showMessage(
-            QStringLiteral("The text you entered is too long, please shorten it."),
-            QStringLiteral("Error"), Platform::MessageIcon::Exclamation);
+        m_platform.showMessage(tr("The text you entered is too long, please shorten it."),
+                               tr("Error"), Platform::MessageIcon::Exclamation);
         return false;
     } catch (...) {
-        m_platform.showMessage(QStringLiteral("An unknown error occured during translation."),
-                               QStringLiteral("Error"), Platform::MessageIcon::Critical);
+        m_platform.showMessage(tr("An unknown error occured during translation."), tr("Error"),
+                               Platform::MessageIcon::Critical);
         m_platform.exitNow(EXIT_FAILURE);
         return false;
     }

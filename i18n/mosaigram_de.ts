@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutFrm</name>
+    <message>
+        <source>+ Beta Manager :</source>
+        <translation>+ Beta-Leitung:</translation>
+    </message>
+    <message>
+        <source>The Parlourbay Quality Team</source>
+        <translation>Das Parlourbay-Qualitätsteam</translation>
+    </message>
+    <message>
+        <source>+ Beta Testers :</source>
+        <translation>+ Beta-Tester:</translation>
+    </message>
+    <message>
+        <source>The Parlourbay Forum Members</source>
+        <translation>Die Mitglieder des Parlourbay-Forums</translation>
+    </message>
+    <message>
+        <source>The Forum Moderators</source>
+        <translation>Die Forum-Moderatoren</translation>
+    </message>
+    <message>
+        <source>The Web-site Team</source>
+        <translation>Das Website-Team</translation>
+    </message>
+    <message>
+        <source>The Art Team (emoticon checks)</source>
+        <translation>Das Grafikteam (Emoticon-Prüfung)</translation>
+    </message>
+    <message>
+        <source>The Messenger Chat Regulars</source>
+        <translation>Die Stammgäste des Messenger-Chats</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Mosaigram Generator Program Version %1</source>
+        <translation>Mosaigramm-Generator, Version %1</translation>
+    </message>
+    <message>
+        <source>Created for the Parlourbay web-site.</source>
+        <translation>Erstellt für die Parlourbay-Website.</translation>
+    </message>
+    <message>
+        <source>Authors : Design Team &amp;&amp; Code Team</source>
+        <translation>Autoren: Design-Team &amp;&amp; Code-Team</translation>
+    </message>
+    <message>
+        <source>Program designed and created by : Parlourbay</source>
+        <translation>Entwurf und Umsetzung: Parlourbay</translation>
+    </message>
+    <message>
+        <source>Presets designed by : The Art Team</source>
+        <translation>Vorlagen gestaltet vom Grafikteam</translation>
+    </message>
+    <message>
+        <source>Letter patterns designed by : The Font Team</source>
+        <translation>Buchstabenmuster vom Schriftteam</translation>
+    </message>
+    <message>
+        <source>Special thanks to these people for their help:</source>
+        <translation>Besonderer Dank für ihre Hilfe geht an:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check for Update...</source>
+        <translation>Updates suchen...</translation>
+    </message>
+    <message>
+        <source>Online Version...</source>
+        <translation>Online-Version...</translation>
+    </message>
+    <message>
+        <source>Mosaigram Online Generator</source>
+        <translation>Mosaigramm-Generator online</translation>
+    </message>
+    <message>
+        <source>FAQs...</source>
+        <translation>FAQ...</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Forums</source>
+        <translation>Foren</translation>
+    </message>
+    <message>
+        <source>Parlourbay Forums</source>
+        <translation>Parlourbay-Foren</translation>
+    </message>
+    <message>
+        <source>Visit Web-site...</source>
+        <translation>Zur Website...</translation>
+    </message>
+    <message>
+        <source>Parlourbay Web-site</source>
+        <translation>Parlourbay-Website</translation>
+    </message>
+    <message>
+        <source>Internet Explorer was not found in its default location on your computer system.<byte value="xd"/>
+The web-site url is:<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Internet Explorer wurde am üblichen Ort auf Ihrem Computer nicht gefunden.<byte value="xd"/>
+Die Adresse der Website lautet:<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Advice</name>
+    <message>
+        <source>This message will fit into the MSN Messenger Instant Message Window Message Text-box with no problems.</source>
+        <translation>Diese Nachricht passt problemlos in das Textfeld des Sofortnachrichtenfensters von MSN Messenger.</translation>
+    </message>
+    <message>
+        <source>Depending on the size of your Instant Message Window or your contacts Instant Message Window, MSN Messenger may wrap this Mosaigram.  This will cause it to display incorrectly, please make sure that your message is not too long on each line or this may happen, telling your contact to maximize his/her Instant Message Window will prevent this in most cases, but still try to keep the length of one line down to 6 or 7 letters at the most.</source>
+        <translation>Je nach Größe Ihres Sofortnachrichtenfensters oder des Fensters Ihres Kontakts kann MSN Messenger dieses Mosaigramm umbrechen. Dann wird es falsch angezeigt. Achten Sie darauf, dass die einzelnen Zeilen Ihrer Nachricht nicht zu lang sind. Wenn Ihr Kontakt sein Sofortnachrichtenfenster maximiert, lässt sich das meist verhindern; halten Sie trotzdem jede Zeile auf höchstens 6 oder 7 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>All of this Mosaigram will not fit into the message box of the MSN Messenger Instant Message Window Message Text-box.  If you use a program to boost your maximum message length to 1100 then this message will fit, otherwise you will need to reduce the size of the message to make the length of the results be below or equal to 400, or send it in seperate parts (Several individual Mosaigrams).</source>
+        <translation>Dieses Mosaigramm passt nicht vollständig in das Textfeld des Sofortnachrichtenfensters von MSN Messenger. Wenn Sie mit einem Programm die maximale Nachrichtenlänge auf 1100 erhöhen, passt diese Nachricht; andernfalls müssen Sie die Nachricht so verkleinern, dass das Ergebnis höchstens 400 Zeichen lang ist, oder sie in mehreren Teilen (mehreren einzelnen Mosaigrammen) senden.</translation>
+    </message>
+    <message>
+        <source>All of this Mosaigram will not fit into the message box of the MSN Messenger Instant Message Window Message Text-box.  It is also too large to fit EVEN if you have boosted your maximum message length to 1100, you will need to reduce the length of your message to make the length of the results be below or equal to 1100 (if you are using a message booster), reduce the length of your message to make the length of the results be below or equal to 400, or send it in seperate parts (Several individual Mosaigrams).</source>
+        <translation>Dieses Mosaigramm passt nicht vollständig in das Textfeld des Sofortnachrichtenfensters von MSN Messenger. Es ist sogar zu groß, wenn Sie die maximale Nachrichtenlänge auf 1100 erhöht haben. Kürzen Sie Ihre Nachricht, bis das Ergebnis höchstens 1100 Zeichen (mit einem Programm zur Verlängerung der Nachrichten) oder höchstens 400 Zeichen lang ist, oder senden Sie sie in mehreren Teilen (mehreren einzelnen Mosaigrammen).</translation>
+    </message>
+</context>
+<context>
+    <name>Emoticon</name>
+    <message>
+        <source>Open-mouthed smiley</source>
+        <translation>Lachender Smiley</translation>
+    </message>
+    <message>
+        <source>Confused smiley</source>
+        <translation>Verwirrter Smiley</translation>
+    </message>
+    <message>
+        <source>Hot smiley</source>
+        <translation>Cooler Smiley</translation>
+    </message>
+    <message>
+        <source>Surprised smiley</source>
+        <translation>Überraschter Smiley</translation>
+    </message>
+    <message>
+        <source>Sad smiley</source>
+        <translation>Trauriger Smiley</translation>
+    </message>
+    <message>
+        <source>Angry smiley</source>
+        <translation>Wütender Smiley</translation>
+    </message>
+    <message>
+        <source>Embarrassed smiley</source>
+        <translation>Verlegener Smiley</translation>
+    </message>
+    <message>
+        <source>Smiley</source>
+        <translation>Smiley</translation>
+    </message>
+    <message>
+        <source>Smiley with tongue out</source>
+        <translation>Smiley mit Zunge</translation>
+    </message>
+    <message>
+        <source>Disappointed smiley</source>
+        <translation>Enttäuschter Smiley</translation>
+    </message>
+    <message>
+        <source>Winking smiley</source>
+        <translation>Zwinkernder Smiley</translation>
+    </message>
+    <message>
+        <source>Devil</source>
+        <translation>Teufel</translation>
+    </message>
+    <message>
+        <source>Angel</source>
+        <translation>Engel</translation>
+    </message>
+    <message>
+        <source>Crying face</source>
+        <translation>Weinendes Gesicht</translation>
+    </message>
+    <message>
+        <source>Red heart</source>
+        <translation>Rotes Herz</translation>
+    </message>
+    <message>
+        <source>Light bulb</source>
+        <translation>Glühbirne</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Thumbs down</source>
+        <translation>Daumen runter</translation>
+    </message>
+    <message>
+        <source>Thumbs up</source>
+        <translation>Daumen hoch</translation>
+    </message>
+</context>
+<context>
+    <name>Functions</name>
+    <message>
+        <source>The text you entered is too long, please shorten it.</source>
+        <translation>Der eingegebene Text ist zu lang. Bitte kürzen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>An unknown error occured during translation.</source>
+        <translation>Beim Umwandeln ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>{none}</source>
+        <translation>{keine}</translation>
+    </message>
+    <message>
+        <source>Mosaigram Generator v%1</source>
+        <translation>Mosaigramm-Generator v%1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Share...</source>
+        <translation>&amp;Teilen...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Text to Translate</source>
+        <translation>Umzuwandelnder Text</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Load Preset</source>
+        <translation>Vorlage...</translation>
+    </message>
+    <message>
+        <source>Generate Mosaigram</source>
+        <translation>Mosaigramm erzeugen</translation>
+    </message>
+    <message>
+        <source>Emoticons</source>
+        <translation>Emoticons</translation>
+    </message>
+    <message>
+        <source>Foreground Emoticon:</source>
+        <translation>Vordergrund:</translation>
+    </message>
+    <message>
+        <source>Background Emoticon:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Text length:</source>
+        <translation>Textlänge:</translation>
+    </message>
+    <message>
+        <source>Results length:</source>
+        <translation>Ergebnislänge:</translation>
+    </message>
+    <message>
+        <source>Total Emoticons used:</source>
+        <translation>Emoticons gesamt:</translation>
+    </message>
+    <message>
+        <source>Background Emoticons used:</source>
+        <translation>Hintergrund-Emoticons:</translation>
+    </message>
+    <message>
+        <source>Foreground Emoticons used:</source>
+        <translation>Vordergrund-Emoticons:</translation>
+    </message>
+    <message>
+        <source>Un-recognised characters:</source>
+        <translation>Unbekannte Zeichen:</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Hinweise:</translation>
+    </message>
+    <message>
+        <source>Please enter something to translate, with a maximum of 50 characters.</source>
+        <translation>Bitte geben Sie einen Text mit höchstens 50 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Text to translate is not present</source>
+        <translation>Kein Text eingegeben</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFrm</name>
+    <message>
+        <source>Select Colour...</source>
+        <translation>Farbe wählen...</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot; in %3; its default is shown instead.</source>
+        <translation>%1 enthält „%2“ in %3; stattdessen wird der Standardwert angezeigt.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Basic options.</source>
+        <translation>Grundeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Preset Mosaigram options</source>
+        <translation>Einstellungen für Vorlagen</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Mosaigram text options.</source>
+        <translation>Texteinstellungen des Mosaigramms.</translation>
+    </message>
+    <message>
+        <source>Preview Options</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Options related to the preview window.</source>
+        <translation>Einstellungen für das Vorschaufenster.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default foreground Emoticon:</source>
+        <translation>Standard-Vordergrund:</translation>
+    </message>
+    <message>
+        <source>Default background Emoticon:</source>
+        <translation>Standard-Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>No preset options are available yet.</source>
+        <translation>Für Vorlagen gibt es noch keine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Create a margin at the left and right sides of the Mosaigram.</source>
+        <translation>Links und rechts einen Rand um das Mosaigramm lassen.</translation>
+    </message>
+    <message>
+        <source>Create a margin at the top and bottom sides of the Mosaigram.</source>
+        <translation>Oben und unten einen Rand um das Mosaigramm lassen.</translation>
+    </message>
+    <message>
+        <source>Create a small space inbetween each line of the Mosaigram.</source>
+        <translation>Einen kleinen Abstand zwischen den Zeilen lassen.</translation>
+    </message>
+    <message>
+        <source>Draw digits and punctuation too.</source>
+        <translation>Auch Ziffern und Satzzeichen zeichnen.</translation>
+    </message>
+    <message>
+        <source>Background Colour:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>An error was encountered while saving the settings.
+%1: %2</source>
+        <translation>Beim Speichern der Einstellungen ist ein Fehler aufgetreten.
+%1: %2</translation>
+    </message>
+    <message>
+        <source>An error was encountered while loading the settings.
+</source>
+        <translation>Beim Laden der Einstellungen ist ein Fehler aufgetreten.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Preset</name>
+    <message>
+        <source>Big love heart</source>
+        <translation>Großes Herz</translation>
+    </message>
+    <message>
+        <source>LOL (Surprised)</source>
+        <translation>LOL (überrascht)</translation>
+    </message>
+    <message>
+        <source>LOL (Funny)</source>
+        <translation>LOL (lustig)</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFrm</name>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Preset Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PrevFrm</name>
+    <message>
+        <source>Mosaigram Preview</source>
+        <translation>Mosaigramm-Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCell</name>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+</TS>

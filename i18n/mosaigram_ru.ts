@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutFrm</name>
+    <message>
+        <source>+ Beta Manager :</source>
+        <translation>+ Руководитель бета-теста:</translation>
+    </message>
+    <message>
+        <source>The Parlourbay Quality Team</source>
+        <translation>Команда качества Parlourbay</translation>
+    </message>
+    <message>
+        <source>+ Beta Testers :</source>
+        <translation>+ Бета-тестеры:</translation>
+    </message>
+    <message>
+        <source>The Parlourbay Forum Members</source>
+        <translation>Участники форума Parlourbay</translation>
+    </message>
+    <message>
+        <source>The Forum Moderators</source>
+        <translation>Модераторы форума</translation>
+    </message>
+    <message>
+        <source>The Web-site Team</source>
+        <translation>Команда сайта</translation>
+    </message>
+    <message>
+        <source>The Art Team (emoticon checks)</source>
+        <translation>Художники (проверка смайликов)</translation>
+    </message>
+    <message>
+        <source>The Messenger Chat Regulars</source>
+        <translation>Завсегдатаи чата Messenger</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Mosaigram Generator Program Version %1</source>
+        <translation>Генератор мозаиграмм, версия %1</translation>
+    </message>
+    <message>
+        <source>Created for the Parlourbay web-site.</source>
+        <translation>Создано для сайта Parlourbay.</translation>
+    </message>
+    <message>
+        <source>Authors : Design Team &amp;&amp; Code Team</source>
+        <translation>Авторы: дизайнеры &amp;&amp; программисты</translation>
+    </message>
+    <message>
+        <source>Program designed and created by : Parlourbay</source>
+        <translation>Разработка программы: Parlourbay</translation>
+    </message>
+    <message>
+        <source>Presets designed by : The Art Team</source>
+        <translation>Шаблоны нарисовали художники</translation>
+    </message>
+    <message>
+        <source>Letter patterns designed by : The Font Team</source>
+        <translation>Буквы нарисовала команда шрифтов</translation>
+    </message>
+    <message>
+        <source>Special thanks to these people for their help:</source>
+        <translation>Особая благодарность за помощь:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Check for Update...</source>
+        <translation>Обновления...</translation>
+    </message>
+    <message>
+        <source>Online Version...</source>
+        <translation>Онлайн...</translation>
+    </message>
+    <message>
+        <source>Mosaigram Online Generator</source>
+        <translation>Онлайн-генератор мозаиграмм</translation>
+    </message>
+    <message>
+        <source>FAQs...</source>
+        <translation>Вопросы...</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Частые вопросы</translation>
+    </message>
+    <message>
+        <source>Forums</source>
+        <translation>Форумы</translation>
+    </message>
+    <message>
+        <source>Parlourbay Forums</source>
+        <translation>Форумы Parlourbay</translation>
+    </message>
+    <message>
+        <source>Visit Web-site...</source>
+        <translation>Сайт...</translation>
+    </message>
+    <message>
+        <source>Parlourbay Web-site</source>
+        <translation>Сайт Parlourbay</translation>
+    </message>
+    <message>
+        <source>Internet Explorer was not found in its default location on your computer system.<byte value="xd"/>
+The web-site url is:<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Internet Explorer не найден в обычном месте на вашем компьютере.<byte value="xd"/>
+Адрес сайта:<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Advice</name>
+    <message>
+        <source>This message will fit into the MSN Messenger Instant Message Window Message Text-box with no problems.</source>
+        <translation>Это сообщение без проблем поместится в поле ввода окна мгновенных сообщений MSN Messenger.</translation>
+    </message>
+    <message>
+        <source>Depending on the size of your Instant Message Window or your contacts Instant Message Window, MSN Messenger may wrap this Mosaigram.  This will cause it to display incorrectly, please make sure that your message is not too long on each line or this may happen, telling your contact to maximize his/her Instant Message Window will prevent this in most cases, but still try to keep the length of one line down to 6 or 7 letters at the most.</source>
+        <translation>В зависимости от размера вашего окна мгновенных сообщений или окна вашего собеседника MSN Messenger может перенести строки этой мозаиграммы, и она отобразится неправильно. Следите, чтобы строки сообщения не были слишком длинными. Обычно помогает, если собеседник развернёт окно сообщений, но всё же старайтесь, чтобы в строке было не больше 6–7 букв.</translation>
+    </message>
+    <message>
+        <source>All of this Mosaigram will not fit into the message box of the MSN Messenger Instant Message Window Message Text-box.  If you use a program to boost your maximum message length to 1100 then this message will fit, otherwise you will need to reduce the size of the message to make the length of the results be below or equal to 400, or send it in seperate parts (Several individual Mosaigrams).</source>
+        <translation>Эта мозаиграмма целиком не поместится в поле ввода окна мгновенных сообщений MSN Messenger. Если вы с помощью программы увеличили максимальную длину сообщения до 1100, она поместится; иначе уменьшите сообщение так, чтобы длина результата была не больше 400, или отправьте его по частям (несколькими отдельными мозаиграммами).</translation>
+    </message>
+    <message>
+        <source>All of this Mosaigram will not fit into the message box of the MSN Messenger Instant Message Window Message Text-box.  It is also too large to fit EVEN if you have boosted your maximum message length to 1100, you will need to reduce the length of your message to make the length of the results be below or equal to 1100 (if you are using a message booster), reduce the length of your message to make the length of the results be below or equal to 400, or send it in seperate parts (Several individual Mosaigrams).</source>
+        <translation>Эта мозаиграмма целиком не поместится в поле ввода окна мгновенных сообщений MSN Messenger. Она слишком велика ДАЖЕ при максимальной длине сообщения 1100: сократите сообщение так, чтобы длина результата была не больше 1100 (если вы пользуетесь программой для увеличения длины) или не больше 400, или отправьте его по частям (несколькими отдельными мозаиграммами).</translation>
+    </message>
+</context>
+<context>
+    <name>Emoticon</name>
+    <message>
+        <source>Open-mouthed smiley</source>
+        <translation>Широкая улыбка</translation>
+    </message>
+    <message>
+        <source>Confused smiley</source>
+        <translation>Замешательство</translation>
+    </message>
+    <message>
+        <source>Hot smiley</source>
+        <translation>В тёмных очках</translation>
+    </message>
+    <message>
+        <source>Surprised smiley</source>
+        <translation>Удивление</translation>
+    </message>
+    <message>
+        <source>Sad smiley</source>
+        <translation>Грусть</translation>
+    </message>
+    <message>
+        <source>Angry smiley</source>
+        <translation>Злость</translation>
+    </message>
+    <message>
+        <source>Embarrassed smiley</source>
+        <translation>Смущение</translation>
+    </message>
+    <message>
+        <source>Smiley</source>
+        <translation>Улыбка</translation>
+    </message>
+    <message>
+        <source>Smiley with tongue out</source>
+        <translation>Показывает язык</translation>
+    </message>
+    <message>
+        <source>Disappointed smiley</source>
+        <translation>Разочарование</translation>
+    </message>
+    <message>
+        <source>Winking smiley</source>
+        <translation>Подмигивание</translation>
+    </message>
+    <message>
+        <source>Devil</source>
+        <translation>Чёртик</translation>
+    </message>
+    <message>
+        <source>Angel</source>
+        <translation>Ангел</translation>
+    </message>
+    <message>
+        <source>Crying face</source>
+        <translation>Плач</translation>
+    </message>
+    <message>
+        <source>Red heart</source>
+        <translation>Красное сердце</translation>
+    </message>
+    <message>
+        <source>Light bulb</source>
+        <translation>Лампочка</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Звезда</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Thumbs down</source>
+        <translation>Палец вниз</translation>
+    </message>
+    <message>
+        <source>Thumbs up</source>
+        <translation>Палец вверх</translation>
+    </message>
+</context>
+<context>
+    <name>Functions</name>
+    <message>
+        <source>The text you entered is too long, please shorten it.</source>
+        <translation>Введённый текст слишком длинный, сократите его.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>An unknown error occured during translation.</source>
+        <translation>При преобразовании произошла неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>{none}</source>
+        <translation>{нет}</translation>
+    </message>
+    <message>
+        <source>Mosaigram Generator v%1</source>
+        <translation>Генератор мозаиграмм v%1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Share...</source>
+        <translation>&amp;Поделиться...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Просмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>П&amp;араметры</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Text to Translate</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Load Preset</source>
+        <translation>Шаблон...</translation>
+    </message>
+    <message>
+        <source>Generate Mosaigram</source>
+        <translation>Создать мозаиграмму</translation>
+    </message>
+    <message>
+        <source>Emoticons</source>
+        <translation>Смайлики</translation>
+    </message>
+    <message>
+        <source>Foreground Emoticon:</source>
+        <translation>Рисунок:</translation>
+    </message>
+    <message>
+        <source>Background Emoticon:</source>
+        <translation>Фон:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Text length:</source>
+        <translation>Символов:</translation>
+    </message>
+    <message>
+        <source>Results length:</source>
+        <translation>Длина итога:</translation>
+    </message>
+    <message>
+        <source>Total Emoticons used:</source>
+        <translation>Всего смайликов:</translation>
+    </message>
+    <message>
+        <source>Background Emoticons used:</source>
+        <translation>Смайликов фона:</translation>
+    </message>
+    <message>
+        <source>Foreground Emoticons used:</source>
+        <translation>Смайликов рисунка:</translation>
+    </message>
+    <message>
+        <source>Un-recognised characters:</source>
+        <translation>Нераспознанные:</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Сведения:</translation>
+    </message>
+    <message>
+        <source>Please enter something to translate, with a maximum of 50 characters.</source>
+        <translation>Введите текст для преобразования, не более 50 символов.</translation>
+    </message>
+    <message>
+        <source>Text to translate is not present</source>
+        <translation>Текст не введён</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFrm</name>
+    <message>
+        <source>Select Colour...</source>
+        <translation>Выбрать цвет...</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot; in %3; its default is shown instead.</source>
+        <translation>%1 содержит «%2» в %3; вместо него показано значение по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Basic options.</source>
+        <translation>Основные параметры.</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>Preset Mosaigram options</source>
+        <translation>Параметры шаблонов</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Mosaigram text options.</source>
+        <translation>Параметры текста мозаиграммы.</translation>
+    </message>
+    <message>
+        <source>Preview Options</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Options related to the preview window.</source>
+        <translation>Параметры окна просмотра.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Default foreground Emoticon:</source>
+        <translation>Рисунок по умолч.:</translation>
+    </message>
+    <message>
+        <source>Default background Emoticon:</source>
+        <translation>Фон по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>No preset options are available yet.</source>
+        <translation>Параметров для шаблонов пока нет.</translation>
+    </message>
+    <message>
+        <source>Create a margin at the left and right sides of the Mosaigram.</source>
+        <translation>Поля слева и справа от мозаиграммы.</translation>
+    </message>
+    <message>
+        <source>Create a margin at the top and bottom sides of the Mosaigram.</source>
+        <translation>Поля сверху и снизу от мозаиграммы.</translation>
+    </message>
+    <message>
+        <source>Create a small space inbetween each line of the Mosaigram.</source>
+        <translation>Небольшой промежуток между строками мозаиграммы.</translation>
+    </message>
+    <message>
+        <source>Draw digits and punctuation too.</source>
+        <translation>Рисовать также цифры и знаки препинания.</translation>
+    </message>
+    <message>
+        <source>Background Colour:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>An error was encountered while saving the settings.
+%1: %2</source>
+        <translation>При сохранении параметров произошла ошибка.
+%1: %2</translation>
+    </message>
+    <message>
+        <source>An error was encountered while loading the settings.
+</source>
+        <translation>При загрузке параметров произошла ошибка.
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>Preset</name>
+    <message>
+        <source>Big love heart</source>
+        <translation>Большое сердце</translation>
+    </message>
+    <message>
+        <source>LOL (Surprised)</source>
+        <translation>LOL (удивление)</translation>
+    </message>
+    <message>
+        <source>LOL (Funny)</source>
+        <translation>LOL (смех)</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFrm</name>
+    <message>
+        <source>Presets</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Preset Description</source>
+        <translation>Описание шаблона</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>PrevFrm</name>
+    <message>
+        <source>Mosaigram Preview</source>
+        <translation>Просмотр мозаиграммы</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCell</name>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "result.h"
+
+#include <QString>
+
+struct Emoticon;
+struct Preset;
+
+// The window-free code's texts as the windows show them, in the user's language. Those texts
+// are written in English and marked there with QT_TRANSLATE_NOOP(context, text); each is
+// looked up here by its English text in its context, so the command-line tool, which reads
+// the same tables, stays English.
+
+QString emoticonName(const Emoticon &emoticon);
+QString presetDescription(const Preset &preset);
+// The information box's advice for a verdict, its paragraphs a blank line apart.
+QString adviceText(Fit verdict);

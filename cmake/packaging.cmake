@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # the Share window shows its emoji in colour from Debian's emoji font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-color-emoji")
-# The About window's links open in the desktop's browser through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The About window's links open in the desktop's browser through xdg-open; Qt's own dialogs
+# and buttons speak the windows' language with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 # CPack puts the summary above this text and indents it as a Debian description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Mosaigram Generator turns a short text of up to 50 characters into a

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Mosaigram Generator Program Version %1</source>
-        <translation>Gerador de Mosaigramas, versão %1</translation>
+        <translation>Gerador de mosaigramas, versão %1</translation>
     </message>
     <message>
         <source>Created for the Parlourbay web-site.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Mosaigram Online Generator</source>
-        <translation>Gerador de Mosaigramas online</translation>
+        <translation>Gerador de mosaigramas online</translation>
     </message>
     <message>
         <source>FAQs...</source>
@@ -243,7 +243,7 @@ O endereço do site é:<byte value="xd"/>
     </message>
     <message>
         <source>Mosaigram Generator v%1</source>
-        <translation>Gerador de Mosaigramas v%1</translation>
+        <translation>Gerador de mosaigramas v%1</translation>
     </message>
     <message>
         <source>&amp;File</source>

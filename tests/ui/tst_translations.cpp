@@ -4,9 +4,9 @@
 
 #include "uitestsupport.h"
 
+#include "prevfrm.h"
 #include "programlanguage.h"
 #include "programstyle.h"
-#include "prevfrm.h"
 #include "roundedframe.h"
 #include "sharewindow.h"
 
@@ -69,7 +69,8 @@ QStringList clippedTexts(QWidget &window)
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        check(*button, button->text(), button->style()->subElementRect(text, &option, button).width());
+        check(*button, button->text(),
+              button->style()->subElementRect(text, &option, button).width());
     };
     for (QCheckBox *box : window.findChildren<QCheckBox *>())
         checkIndicatorButton(box, QStyle::SE_CheckBoxContents);
@@ -108,8 +109,8 @@ QStringList clippedTexts(QWidget &window)
         // The closed box shows the picked name beside its picture.
         QStyleOptionComboBox option;
         option.initFrom(picker);
-        const QRect field = picker->style()->subControlRect(
-            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+        const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, picker);
         for (int index = 0; index < picker->count(); ++index) {
             const bool picture = !picker->itemIcon(index).isNull();
             const int available = field.width() - (picture ? picker->iconSize().width() + 4 : 0);
@@ -154,9 +155,9 @@ void TestTranslations::everyLanguageIsBuiltIn()
 {
     QStringList languages = translatedLanguages();
     languages.sort();
-    QCOMPARE(languages, (QStringList{QStringLiteral("de"), QStringLiteral("es"),
-                                     QStringLiteral("fr"), QStringLiteral("pt_BR"),
-                                     QStringLiteral("ru")}));
+    QCOMPARE(languages,
+             (QStringList{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                          QStringLiteral("pt_BR"), QStringLiteral("ru")}));
 }
 
 // The user's languages in order of preference, as QLocale reads them from LANGUAGE and LANG.
@@ -166,13 +167,27 @@ void TestTranslations::userLanguageChoosesTranslation_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("goCaption");
 
-    QTest::newRow("English") << "en_US" << "" << "Generate Mosaigram";
-    QTest::newRow("C") << "C" << "" << "Generate Mosaigram";
-    QTest::newRow("no translation") << "it_IT" << "" << "Generate Mosaigram";
-    QTest::newRow("German") << "de_DE" << "de" << "Mosaigramm erzeugen";
-    QTest::newRow("Austrian German") << "de_AT" << "de" << "Mosaigramm erzeugen";
-    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR" << "Gerar mosaigrama";
-    QTest::newRow("Russian") << "ru_RU" << "ru" << "Создать мозаиграмму";
+    QTest::newRow("English") << "en_US"
+                             << ""
+                             << "Generate Mosaigram";
+    QTest::newRow("C") << "C"
+                       << ""
+                       << "Generate Mosaigram";
+    QTest::newRow("no translation") << "it_IT"
+                                    << ""
+                                    << "Generate Mosaigram";
+    QTest::newRow("German") << "de_DE"
+                            << "de"
+                            << "Mosaigramm erzeugen";
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << "de"
+                                     << "Mosaigramm erzeugen";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "pt_BR"
+                                          << "Gerar mosaigrama";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "ru"
+                             << "Создать мозаиграмму";
 }
 
 void TestTranslations::userLanguageChoosesTranslation()

@@ -117,6 +117,10 @@ Die Adresse der Website lautet:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>Mosaigram Generator</source>
+        <translation>Mosaigramm-Generator</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>

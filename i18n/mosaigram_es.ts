@@ -117,6 +117,10 @@ La dirección del sitio web es:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>Mosaigram Generator</source>
+        <translation>Generador de mosaigramas</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>

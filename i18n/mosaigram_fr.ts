@@ -117,6 +117,10 @@ L’adresse du site web est :<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>Mosaigram Generator</source>
+        <translation>Générateur de mosaigrammes</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>

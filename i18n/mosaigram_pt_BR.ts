@@ -117,6 +117,10 @@ O endereço do site é:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>Mosaigram Generator</source>
+        <translation>Gerador de mosaigramas</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>

@@ -117,6 +117,10 @@ The web-site url is:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>Mosaigram Generator</source>
+        <translation>Генератор мозаиграмм</translation>
+    </message>
 </context>
 <context>
     <name>Advice</name>

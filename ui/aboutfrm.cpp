@@ -164,7 +164,7 @@ void AboutFrm::buildLabels(const QString &version)
         makeLabel(this, QStringLiteral("LogoPic"), QString(), QRect(0, 0, ClientSize.width(), 103));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(LogoBanner());
-    logo->setAccessibleName(QStringLiteral("Mosaigram Generator"));
+    logo->setAccessibleName(tr("Mosaigram Generator"));
 
     const auto label = [this](const QString &name, const QString &caption, const QRect &place,
                               bool bold, Qt::Alignment alignment) {

@@ -295,7 +295,7 @@ L’adresse du site web est :<byte value="xd"/>
     </message>
     <message>
         <source>Generate Mosaigram</source>
-        <translation>Générer le mosaigramme</translation>
+        <translation>Créer le mosaigramme</translation>
     </message>
     <message>
         <source>Emoticons</source>

@@ -32,9 +32,10 @@ bool isChatId(const QString &text)
     return text == StoredOptions::customChat() || ChatTargets::find(text) != nullptr;
 }
 
+// None (the default), or a text that keeps the custom texts' rules.
 bool isCustomText(const QString &text)
 {
-    return customTextProblem(text).isEmpty();
+    return text.isEmpty() || customTextProblem(text).isEmpty();
 }
 
 // A switch is 0 (off), 1 (on) or 2 (greyed in the Options window); the layout reads the number

@@ -75,9 +75,11 @@ const QList<Exclusion> &exclusions()
 {
     using enum CliOption;
     static const QList<Exclusion> table = {
-        {List, {Fg,   Bg,    SideMargins, NoSideMargins, TopMargins, NoTopMargins, LineSpace,
-                NoLineSpace, Extended, NoExtended, Preset, Grid, Json, Png, Scale, Transparent,
-                Style, FgText, BgText, Chat, Limit, Part, Text},
+        {List,
+         {Fg,        Bg,          SideMargins, NoSideMargins, TopMargins, NoTopMargins,
+          LineSpace, NoLineSpace, Extended,    NoExtended,    Preset,     Grid,
+          Json,      Png,         Scale,       Transparent,   Style,      FgText,
+          BgText,    Chat,        Limit,       Part,          Text},
          {}},
         {SideMargins, {NoSideMargins}, {}},
         {TopMargins, {NoTopMargins}, {}},
@@ -111,10 +113,9 @@ QString conflictMessage(const Exclusion &exclusion, const QList<CliOption> &give
     QStringList names;
     for (const CliOption option : given)
         names << nameInMessage(option);
-    const QString others = names.size() == 1
-                               ? names.first()
-                               : names.sliced(0, names.size() - 1).join(u", "_s) + u" or "_s +
-                                     names.last();
+    const QString others = names.size() == 1 ? names.first()
+                                             : names.sliced(0, names.size() - 1).join(u", "_s) +
+                                                   u" or "_s + names.last();
     const QString first = CliOptions::flag(exclusion.option);
     if (!exclusion.because.isEmpty())
         return u"%1 %2: it cannot be combined with %3"_s.arg(first, exclusion.because, others);

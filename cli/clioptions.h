@@ -62,8 +62,7 @@ public:
 
     // The option's value as a whole number from minimum to maximum, written in digits only;
     // throws a usage error naming what the number is ("a scale") otherwise.
-    qint64 wholeNumber(CliOption option, qint64 minimum, qint64 maximum,
-                       const QString &what) const;
+    qint64 wholeNumber(CliOption option, qint64 minimum, qint64 maximum, const QString &what) const;
 
     QString helpText() const;
 

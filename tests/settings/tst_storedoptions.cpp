@@ -131,8 +131,8 @@ void StoredOptionsTest::aValueThatBreaksItsRuleReadsAsTheDefault_data()
                       "CustomForeground=a\\nb\nPictureScale= 8 \n")
         << QList<Option>{Option::ShareStyle, Option::ShareChat, Option::ShareCustomLimit,
                          Option::ShareCustomForeground};
-    QTest::newRow("a scale beyond 8") << QByteArray("[Share]\nPictureScale=9\n")
-                                      << QList<Option>{Option::SharePictureScale};
+    QTest::newRow("a scale beyond 8")
+        << QByteArray("[Share]\nPictureScale=9\n") << QList<Option>{Option::SharePictureScale};
 }
 
 void StoredOptionsTest::aValueThatBreaksItsRuleReadsAsTheDefault()

@@ -5,11 +5,11 @@
 #include "uitestsupport.h"
 
 #include "colour.h"
-#include "verdictcolour.h"
 #include "emoticon.h"
 #include "presetfrm.h"
 #include "presets.h"
 #include "result.h"
+#include "verdictcolour.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -117,7 +117,7 @@ inline QString checkStates(const OptionsFixture &options)
 }
 
 inline void setChecks(const OptionsFixture &options, bool left, bool top, bool space,
-               bool extended = false)
+                      bool extended = false)
 {
     options.check("ShowLeftCheck")->setChecked(left);
     options.check("ShowTopCheck")->setChecked(top);

@@ -227,10 +227,6 @@ Die Adresse der Website lautet:<byte value="xd"/>
 <context>
     <name>Functions</name>
     <message>
-        <source>The text you entered is too long, please shorten it.</source>
-        <translation>Der eingegebene Text ist zu lang. Bitte kürzen Sie ihn.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -344,10 +340,6 @@ Die Adresse der Website lautet:<byte value="xd"/>
     <message>
         <source>Information:</source>
         <translation>Hinweise:</translation>
-    </message>
-    <message>
-        <source>Please enter something to translate, with a maximum of 50 characters.</source>
-        <translation>Bitte geben Sie einen Text mit höchstens 50 Zeichen ein.</translation>
     </message>
     <message>
         <source>Text to translate is not present</source>
@@ -523,6 +515,17 @@ Die Adresse der Website lautet:<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>TextRefusal</name>
+    <message>
+        <source>Please enter something to translate, with a maximum of 50 characters.</source>
+        <translation>Bitte geben Sie einen Text mit höchstens 50 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>The text you entered is too long, please shorten it.</source>
+        <translation>Der eingegebene Text ist zu lang. Bitte kürzen Sie ihn.</translation>
     </message>
 </context>
 </TS>

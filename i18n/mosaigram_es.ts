@@ -227,10 +227,6 @@ La dirección del sitio web es:<byte value="xd"/>
 <context>
     <name>Functions</name>
     <message>
-        <source>The text you entered is too long, please shorten it.</source>
-        <translation>El texto introducido es demasiado largo; acórtelo.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -344,10 +340,6 @@ La dirección del sitio web es:<byte value="xd"/>
     <message>
         <source>Information:</source>
         <translation>Información:</translation>
-    </message>
-    <message>
-        <source>Please enter something to translate, with a maximum of 50 characters.</source>
-        <translation>Escriba algo para convertir, con un máximo de 50 caracteres.</translation>
     </message>
     <message>
         <source>Text to translate is not present</source>
@@ -523,6 +515,17 @@ La dirección del sitio web es:<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Vacía</translation>
+    </message>
+</context>
+<context>
+    <name>TextRefusal</name>
+    <message>
+        <source>Please enter something to translate, with a maximum of 50 characters.</source>
+        <translation>Escriba algo para convertir, con un máximo de 50 caracteres.</translation>
+    </message>
+    <message>
+        <source>The text you entered is too long, please shorten it.</source>
+        <translation>El texto introducido es demasiado largo; acórtelo.</translation>
     </message>
 </context>
 </TS>

@@ -227,10 +227,6 @@ L’adresse du site web est :<byte value="xd"/>
 <context>
     <name>Functions</name>
     <message>
-        <source>The text you entered is too long, please shorten it.</source>
-        <translation>Le texte saisi est trop long, veuillez le raccourcir.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -344,10 +340,6 @@ L’adresse du site web est :<byte value="xd"/>
     <message>
         <source>Information:</source>
         <translation>Conseils :</translation>
-    </message>
-    <message>
-        <source>Please enter something to translate, with a maximum of 50 characters.</source>
-        <translation>Veuillez saisir un texte à convertir, de 50 caractères au maximum.</translation>
     </message>
     <message>
         <source>Text to translate is not present</source>
@@ -523,6 +515,17 @@ L’adresse du site web est :<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>TextRefusal</name>
+    <message>
+        <source>Please enter something to translate, with a maximum of 50 characters.</source>
+        <translation>Veuillez saisir un texte à convertir, de 50 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>The text you entered is too long, please shorten it.</source>
+        <translation>Le texte saisi est trop long, veuillez le raccourcir.</translation>
     </message>
 </context>
 </TS>

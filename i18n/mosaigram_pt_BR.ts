@@ -227,10 +227,6 @@ O endereço do site é:<byte value="xd"/>
 <context>
     <name>Functions</name>
     <message>
-        <source>The text you entered is too long, please shorten it.</source>
-        <translation>O texto digitado é longo demais; encurte-o.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
@@ -344,10 +340,6 @@ O endereço do site é:<byte value="xd"/>
     <message>
         <source>Information:</source>
         <translation>Informação:</translation>
-    </message>
-    <message>
-        <source>Please enter something to translate, with a maximum of 50 characters.</source>
-        <translation>Digite algo para converter, com no máximo 50 caracteres.</translation>
     </message>
     <message>
         <source>Text to translate is not present</source>
@@ -523,6 +515,17 @@ O endereço do site é:<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Vazia</translation>
+    </message>
+</context>
+<context>
+    <name>TextRefusal</name>
+    <message>
+        <source>Please enter something to translate, with a maximum of 50 characters.</source>
+        <translation>Digite algo para converter, com no máximo 50 caracteres.</translation>
+    </message>
+    <message>
+        <source>The text you entered is too long, please shorten it.</source>
+        <translation>O texto digitado é longo demais; encurte-o.</translation>
     </message>
 </context>
 </TS>

@@ -227,10 +227,6 @@ The web-site url is:<byte value="xd"/>
 <context>
     <name>Functions</name>
     <message>
-        <source>The text you entered is too long, please shorten it.</source>
-        <translation>Введённый текст слишком длинный, сократите его.</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -344,10 +340,6 @@ The web-site url is:<byte value="xd"/>
     <message>
         <source>Information:</source>
         <translation>Сведения:</translation>
-    </message>
-    <message>
-        <source>Please enter something to translate, with a maximum of 50 characters.</source>
-        <translation>Введите текст для преобразования, не более 50 символов.</translation>
     </message>
     <message>
         <source>Text to translate is not present</source>
@@ -523,6 +515,17 @@ The web-site url is:<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Пусто</translation>
+    </message>
+</context>
+<context>
+    <name>TextRefusal</name>
+    <message>
+        <source>Please enter something to translate, with a maximum of 50 characters.</source>
+        <translation>Введите текст для преобразования, не более 50 символов.</translation>
+    </message>
+    <message>
+        <source>The text you entered is too long, please shorten it.</source>
+        <translation>Введённый текст слишком длинный, сократите его.</translation>
     </message>
 </context>
 </TS>

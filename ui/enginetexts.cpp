@@ -33,3 +33,8 @@ QString adviceText(Fit verdict)
         paragraphs << translated("Advice", paragraph);
     return paragraphs.join(AdviceParagraphBreak);
 }
+
+QString refusalText(TextRefusal refusal)
+{
+    return QCoreApplication::translate(RefusalContext, refusalSourceText(refusal));
+}

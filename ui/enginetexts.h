@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refusals.h"
 #include "result.h"
 
 #include <QString>
@@ -14,5 +15,7 @@ struct Preset;
 
 QString emoticonName(const Emoticon &emoticon);
 QString presetDescription(const Preset &preset);
+// Why a text was refused, as the message box tells it.
+QString refusalText(TextRefusal refusal);
 // The information box's advice for a verdict, its paragraphs a blank line apart.
 QString adviceText(Fit verdict);

@@ -1,5 +1,7 @@
 #include "functions.h"
 
+#include "enginetexts.h"
+#include "refusals.h"
 #include "storedoptions.h"
 
 Functions::Functions(Platform &platform, Translator translator)
@@ -18,8 +20,8 @@ bool Functions::TranslateText(const QString &text)
         m_grid.clear();
         if (m_translator(text, storedLayoutOptions(), m_grid))
             return true;
-        m_platform.showMessage(tr("The text you entered is too long, please shorten it."),
-                               tr("Error"), Platform::MessageIcon::Exclamation);
+        m_platform.showMessage(refusalText(TextRefusal::TooLong), tr("Error"),
+                               Platform::MessageIcon::Exclamation);
         return false;
     } catch (...) {
         m_platform.showMessage(tr("An unknown error occured during translation."), tr("Error"),

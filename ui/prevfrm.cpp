@@ -6,7 +6,7 @@
 #include "emoticonpictures.h"
 #include "enginetexts.h"
 #include "placement.h"
-#include "previewcolour.h"
+#include "storedoptions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -186,7 +186,7 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
         placeControl(new QPushButton(tr("Close"), this), QStringLiteral("CloseBtn"), CloseBtnRect);
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);
 
-    ChangeColour(storedPreviewColour());
+    ChangeColour(StoredOptions::load().previewColour());
     placeBeside(owner);
 }
 

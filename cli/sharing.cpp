@@ -3,6 +3,7 @@
 #include "cliparser.h"
 #include "generation.h"
 #include "messagesplitter.h"
+#include "textio.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,13 +139,24 @@ LineBreaks lineBreaksFor(const ShareRequest &share, OutputForm form)
 
 QStringList partsOf(const StyledPicture &picture, const ShareRequest &share)
 {
-    const MessageSplit split = splitIntoMessages(picture, share.chat->limit);
+    const MessageSplit split = splitIntoMessages(picture, *share.chat);
     if (!split.ok())
         throw CliFailure{ExitRefused, split.error};
     if (share.part > split.parts.size())
         throw usageError(
             u"--part: %1 is beyond the last part, %2"_s.arg(share.part).arg(split.parts.size()));
     return split.parts;
+}
+
+// A style the chat shows as plain text is still written, with a warning that leaves the exit
+// status as it is.
+void warnAboutStyle(const ShareRequest &share)
+{
+    if (!share.chat || !share.style)
+        return;
+    const QString warning = shareStyleWarning(*share.style, *share.chat);
+    if (!warning.isEmpty())
+        writeStandardError(u"mosaigram-cli: warning: "_s + warning + u'\n');
 }
 
 QString joinedParts(const QStringList &parts, const StyledPicture &picture)
@@ -207,6 +219,7 @@ QString formatSharedOutput(const Generation &generation, const ShareRequest &sha
     const CellTexts cells = cellsFor(generation, share, form);
     const StyledPicture picture = stylePicture(generation.grid, cells, lineBreaksFor(share, form));
     const QStringList parts = share.chat ? partsOf(picture, share) : QStringList();
+    warnAboutStyle(share);
 
     if (form == OutputForm::Json) {
         QJsonObject json = resultJson(generation);

@@ -442,7 +442,7 @@ void ShareWindow::refresh()
     const ChatTarget chat = chosenChat();
     const StyledPicture picture = stylePicture(m_grid, *cells, chat.lineBreaks);
     m_whole = picture.text();
-    const MessageSplit split = splitIntoMessages(picture, chat.limit);
+    const MessageSplit split = splitIntoMessages(picture, chat);
     if (!split.ok())
         showMessages(split.error, {}, true);
     else

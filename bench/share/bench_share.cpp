@@ -37,6 +37,7 @@ struct OpenShare {
         choose(QStringLiteral("ChatCombo"), chat);
         if (customLimit > 0)
             share->findChild<QSpinBox *>(QStringLiteral("LimitSpin"))->setValue(customLimit);
+        share->refresh();
         share->show();
         QApplication::processEvents();
     }

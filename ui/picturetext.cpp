@@ -75,8 +75,8 @@ ClusterPictures &ClusterPictures::shared()
     return cache;
 }
 
-const ClusterPictures::Picture &ClusterPictures::picture(const QString &cluster,
-                                                         const QFont &font, qreal pixelRatio)
+const ClusterPictures::Picture &ClusterPictures::picture(const QString &cluster, const QFont &font,
+                                                         qreal pixelRatio)
 {
     const QString key = cacheKey(cluster, font, pixelRatio);
     if (const auto found = m_pictures.find(key); found != m_pictures.end())

@@ -63,8 +63,7 @@ private slots:
         QTest::newRow("letters and a joined family")
             << u":blank:\U0001F468\u200D\U0001F469\u200D\U0001F467"_s
             << u":blank:\U0001F468\u200D\U0001F469\u200D\U0001F467"_s;
-        QTest::newRow("an empty row between")
-            << Star + u"\n\n"_s + Star << Star + u"\n\n"_s + Star;
+        QTest::newRow("an empty row between") << Star + u"\n\n"_s + Star << Star + u"\n\n"_s + Star;
     }
 
     void showsAndCopiesTheCharacters()

@@ -164,7 +164,8 @@ private slots:
     void tabGoesThroughTheChoicesThenEveryMessageThenThePictureButtons()
     {
         ShareProgram program;
-        program.generate(u"HAPPY\nBIRTHDAY\nTO YOU"_s, RedHeart, Star);
+        // Two Mastodon posts (Mastodon counts each heart with its selector as one character).
+        program.generate(u"HAPPY BIRTHDAY\nTO YOU\nAND MANY MORE"_s, RedHeart, Star);
         ShareWindow *share = program.openShare();
         choose(share, u"ChatCombo"_s, u"mastodon"_s);
         choose(share, u"StyleCombo"_s, u"emoji"_s);
@@ -218,7 +219,8 @@ private slots:
     void copyPutsPlainTextOfOnePartOnTheClipboard()
     {
         ShareProgram program;
-        program.generate(u"HAPPY\nBIRTHDAY\nTO YOU"_s, RedHeart, Star);
+        // Two Mastodon posts: Mastodon counts each heart with its selector as one character.
+        program.generate(u"HAPPY BIRTHDAY\nTO YOU\nAND MANY MORE"_s, RedHeart, Star);
         ShareWindow *share = program.openShare();
         choose(share, u"StyleCombo"_s, u"emoji"_s);
         choose(share, u"ChatCombo"_s, u"mastodon"_s);
@@ -240,7 +242,8 @@ private slots:
         QTest::mouseClick(control<QPushButton>(share, u"CopyAllBtn"_s), Qt::LeftButton);
         QCOMPARE(clipboardFormats(), QStringList{u"text/plain"_s});
         QCOMPARE(clipboardText(), share->wholePicture());
-        // HAPPY and BIRTHDAY with the blank row after each, then TO YOU: the picture's rows.
+        // HAPPY BIRTHDAY and TO YOU with the blank row after each, then AND MANY MORE: the
+        // picture's rows.
         QCOMPARE(clipboardText().count(u'\n') + 1, 17);
     }
 

@@ -86,7 +86,7 @@ const ClusterPictures::Picture &ClusterPictures::picture(const QString &cluster,
 
     const QFontMetricsF metrics(font);
     Picture drawn;
-    drawn.size = QSizeF(metrics.horizontalAdvance(cluster), std::ceil(metrics.height()));
+    drawn.size = QSizeF(metrics.horizontalAdvance(cluster), pictureLineHeight(font));
     drawn.ascent = metrics.ascent();
     const QSize pixels(std::max(1, int(std::ceil(drawn.size.width() * pixelRatio))),
                        std::max(1, int(std::ceil(drawn.size.height() * pixelRatio))));
@@ -99,6 +99,11 @@ const ClusterPictures::Picture &ClusterPictures::picture(const QString &cluster,
     painter.end();
     ++m_drawn;
     return m_pictures.emplace(key, std::move(drawn)).first->second;
+}
+
+int pictureLineHeight(const QFont &font)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).height()));
 }
 
 void setPictureText(QPlainTextEdit &box, const QString &text)

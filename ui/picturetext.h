@@ -50,6 +50,9 @@ private:
 // itself.
 void setPictureText(QPlainTextEdit &box, const QString &text);
 
+// The height of one line of pictures in the font.
+int pictureLineHeight(const QFont &font);
+
 // The text of a document range whose characters may be pictures: each picture gives back its
 // character.
 QString pictureTextOf(const class QTextCursor &selection);

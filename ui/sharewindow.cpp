@@ -5,6 +5,7 @@
 #include "emoticonpictures.h"
 #include "messagesplitter.h"
 #include "mosaigramrenderer.h"
+#include "picturetext.h"
 #include "placement.h"
 #include "plaintextcopy.h"
 #include "platform.h"
@@ -480,8 +481,16 @@ void ShareWindow::showMessages(const QString &count, const QStringList &parts, b
 
 void ShareWindow::clearPartRows()
 {
-    for (QWidget *row : std::as_const(m_partRows))
-        delete row;
+    // Deleted only once back in the event loop: the rows are cut again when the limit or a
+    // custom text loses focus, which happens inside the press on a Copy button that may be
+    // one of these rows.
+    for (QWidget *row : std::as_const(m_partRows)) {
+        for (QPushButton *copy : row->findChildren<QPushButton *>())
+            copy->disconnect(this); // a click that ends on a row gone copies nothing
+        row->hide();
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
     m_partRows.clear();
     m_partLabels.clear();
 }
@@ -502,17 +511,23 @@ void ShareWindow::addPartRow(int number, const QString &part)
     auto *box = named(new PlainTextBox(row), QStringLiteral("PartText%1").arg(number));
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setFont(pictureFont());
-    box->setPlainText(part);
+    // Emoji are shown as pictures drawn once (see picturetext.h), not decoded at every paint.
+    const bool pictures = chosenStyle() == ShareStyle::Emoji || chosenStyle() == ShareStyle::Custom;
+    if (pictures)
+        setPictureText(*box, part);
+    else
+        box->setPlainText(part);
     // Tall enough for all its rows, up to a few, with room for the horizontal bar.
     const int rows = static_cast<int>(part.count(u'\n')) + (part.endsWith(u'\n') ? 0 : 1);
     const int rowsShown = std::min(rows, MostRowsShown);
     box->setVerticalScrollBarPolicy(rows > MostRowsShown ? Qt::ScrollBarAlwaysOn
                                                          : Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFixedHeight(rowsShown * lineHeight(part.section(u'\n', 0, 0), box->font()) +
-                        2 * static_cast<int>(box->document()->documentMargin()) +
-                        2 * box->frameWidth() + box->horizontalScrollBar()->sizeHint().height() +
-                        4);
+    const int rowHeight = pictures ? pictureLineHeight(box->font())
+                                   : lineHeight(part.section(u'\n', 0, 0), box->font());
+    box->setFixedHeight(
+        rowsShown * rowHeight + 2 * static_cast<int>(box->document()->documentMargin()) +
+        2 * box->frameWidth() + box->horizontalScrollBar()->sizeHint().height() + 4);
 
     grid->addWidget(label, 0, 0);
     grid->addWidget(copy, 0, 1);

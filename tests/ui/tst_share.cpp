@@ -7,6 +7,7 @@
 #include "chattarget.h"
 #include "controls.h"
 #include "emoticon.h"
+#include "plaintextcopy.h"
 #include "presets.h"
 #include "sharesettings.h"
 #include "sharestyle.h"
@@ -103,10 +104,10 @@ QStringList shownParts(const ShareWindow *share)
 {
     QStringList parts;
     for (int number = 1;; ++number) {
-        auto *box = share->findChild<QPlainTextEdit *>(u"PartText%1"_s.arg(number));
+        auto *box = share->findChild<PlainTextBox *>(u"PartText%1"_s.arg(number));
         if (box == nullptr)
             return parts;
-        parts << box->toPlainText();
+        parts << box->shownText();
     }
 }
 

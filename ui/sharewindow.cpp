@@ -454,8 +454,9 @@ void ShareWindow::showMessages(const QString &count, const QStringList &parts, b
 {
     m_countLabel->setText(count);
     m_totalLengthLabel->setText(
-        canCopyAll ? QStringLiteral("The whole picture: %1 characters").arg(m_whole.size())
-                   : QString());
+        canCopyAll
+            ? QStringLiteral("The whole picture: %1 characters").arg(chosenChat().length(m_whole))
+            : QString());
     m_copyAllBtn->setEnabled(canCopyAll);
     clearPartRows();
     m_parts = parts;
@@ -503,7 +504,7 @@ void ShareWindow::addPartRow(int number, const QString &part)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(0, 1);
 
-    auto *label = named(new QLabel(partCaption(number, part.size(), false), row),
+    auto *label = named(new QLabel(partCaption(number, chosenChat().length(part), false), row),
                         QStringLiteral("PartLabel%1").arg(number));
     auto *copy =
         makeButton(row, QStringLiteral("CopyBtn%1").arg(number), QStringLiteral("Copy"), {});
@@ -547,7 +548,7 @@ void ShareWindow::copyPart(int index)
     if (index < 0 || index >= m_parts.size())
         return;
     copyPlainText(m_parts[index]);
-    m_partLabels[index]->setText(partCaption(index + 1, m_parts[index].size(), true));
+    m_partLabels[index]->setText(partCaption(index + 1, chosenChat().length(m_parts[index]), true));
 }
 
 void ShareWindow::copyAll()

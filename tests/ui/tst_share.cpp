@@ -235,10 +235,12 @@ private slots:
         QCOMPARE(clipboardText(), parts[1]);
         QVERIFY(clipboardText().startsWith(u"\u2764\uFE0F"_s)); // the heart with its selector
         QVERIFY(!clipboardText().contains(u'\r'));
+        // Lengths as Mastodon counts them: each heart with its selector is one character.
+        const ChatTarget &mastodon = *ChatTargets::find(u"mastodon"_s);
         QCOMPARE(labelText(share, u"PartLabel2"_s),
-                 u"Message 2: %1 characters (copied)"_s.arg(parts[1].size()));
-        QCOMPARE(labelText(share, u"PartLabel1"_s),
-                 u"Message 1: %1 characters"_s.arg(parts[0].size()));
+                 u"Message 2: %1 characters (copied)"_s.arg(mastodon.length(parts[1])));
+        QCOMPARE(labelText(share, u"PartLabel1"_s), u"Message 1: 479 characters"_s);
+        QVERIFY(parts[0].size() > 479);
 
         QTest::mouseClick(control<QPushButton>(share, u"CopyAllBtn"_s), Qt::LeftButton);
         QCOMPARE(clipboardFormats(), QStringList{u"text/plain"_s});

@@ -12,6 +12,7 @@
 #include "pngfile.h"
 #include "previewcolour.h"
 #include "sharesettings.h"
+#include "verdictcolour.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -31,7 +33,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTextLayout>
@@ -61,6 +62,9 @@ constexpr int EmojiPixelSize = 16;
 
 const QString NoPicture = QStringLiteral("No picture yet: type a text and press Generate "
                                          "Mosaigram, or load a preset, in the main window.");
+const QString NothingDrawn =
+    QStringLiteral("Nothing to share: none of the text's characters can be drawn (digits and "
+                   "signs need extended characters, in Options).");
 const QString FixCustomTexts =
     QStringLiteral("Give both custom texts, following the rules shown beside them.");
 const QString ColourEmojiFamily = QStringLiteral("Noto Color Emoji");
@@ -92,13 +96,24 @@ QString partCaption(int number, qsizetype length, bool copied)
     return caption;
 }
 
-QLabel *makeProblemLabel(QWidget *parent, const QString &name)
+// A red that reads on the window's background: dark on a light palette, light on a dark one.
+QColor problemColour(const QColor &background)
+{
+    for (const QColor &red : {QColor(176, 0, 0), QColor(255, 138, 128)}) {
+        if (contrastRatio(red, background) >= ReadableContrast)
+            return red;
+    }
+    return readableTextColour(QColor(176, 0, 0), background);
+}
+
+QLabel *makeProblemLabel(QWidget *parent, const QString &name, const QString &accessibleName)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
     label->setWordWrap(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    palette.setColor(QPalette::WindowText, problemColour(palette.color(QPalette::Window)));
     label->setPalette(palette);
     return label;
 }
@@ -158,14 +173,23 @@ ShareWindow::ShareWindow(const MessageGrid &grid, Platform &platform, QWidget &o
     buttons->addWidget(m_closeBtn);
     column->addLayout(buttons);
     connect(m_closeBtn, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     restoreChoices();
     setMinimumSize(MinimumSize);
     resize(InitialSize);
     placeBeside(owner);
     refresh();
+}
+
+// Escape closes the window once no control takes it: an open drop-down list takes it and
+// closes only itself.
+void ShareWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ShareWindow::createStyleFrame(QBoxLayout *row)
@@ -187,7 +211,9 @@ void ShareWindow::createStyleFrame(QBoxLayout *row)
         box->setFixedWidth(CustomBoxWidth);
         box->setMaxLength(4 * MaxCustomTextLength); // the rule itself is checked and shown
         label->setBuddy(box);
-        QLabel *problem = makeProblemLabel(frame, prefix + QStringLiteral("ProblemLabel"));
+        QLabel *problem = makeProblemLabel(
+            frame, prefix + QStringLiteral("ProblemLabel"),
+            QStringLiteral("%1 text problem").arg(QString(caption).remove(u'&').chopped(1)));
         grid->addWidget(label, gridRow, 0);
         grid->addWidget(box, gridRow, 1);
         grid->addWidget(problem, gridRow, 2);
@@ -209,7 +235,6 @@ void ShareWindow::createChatFrame(QBoxLayout *row)
 {
     auto *frame = named(new QGroupBox(QStringLiteral("Chat"), this), QStringLiteral("ChatFrame"));
     auto *grid = new QGridLayout(frame);
-    grid->setRowStretch(2, 1);
 
     grid->addWidget(
         named(new QLabel(QStringLiteral("Send to:"), frame), QStringLiteral("ChatLabel")), 0, 0);
@@ -228,6 +253,12 @@ void ShareWindow::createChatFrame(QBoxLayout *row)
     m_limitSpin->setKeyboardTracking(false); // cut again once the number is typed
     limitLabel->setBuddy(m_limitSpin);
     grid->addWidget(m_limitSpin, 1, 1);
+    // Beside the choice it is about: shortcodes for a chat that shows them as text.
+    m_styleNoteLabel = named(new QLabel(frame), QStringLiteral("StyleNoteLabel"));
+    m_styleNoteLabel->setWordWrap(true);
+    m_styleNoteLabel->setAccessibleName(QStringLiteral("Style note"));
+    grid->addWidget(m_styleNoteLabel, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
 
     row->addWidget(frame, 2);
     connect(m_chatCombo, &QComboBox::currentIndexChanged, this, &ShareWindow::chatChanged);
@@ -412,6 +443,11 @@ void ShareWindow::showCustomProblems()
     const bool custom = chosenStyle() == ShareStyle::Custom;
     m_customFGProblemLabel->setText(custom ? customTextProblem(m_customFGBox->text()) : QString());
     m_customBGProblemLabel->setText(custom ? customTextProblem(m_customBGBox->text()) : QString());
+    // An empty label is hidden, so that a screen reader does not announce it.
+    m_customFGProblemLabel->setVisible(!m_customFGProblemLabel->text().isEmpty());
+    m_customBGProblemLabel->setVisible(!m_customBGProblemLabel->text().isEmpty());
+    m_styleNoteLabel->setText(shareStyleWarning(chosenStyle(), chosenChat()));
+    m_styleNoteLabel->setVisible(!m_styleNoteLabel->text().isEmpty());
 }
 
 void ShareWindow::updateEnabledControls()
@@ -432,7 +468,10 @@ void ShareWindow::refresh()
     showPictureSize();
     m_whole.clear();
     if (!hasPicture()) {
-        showMessages(NoPicture, {}, false);
+        // A Generate that drew nothing leaves rows without cells or characters it could not
+        // draw; a cleared picture leaves nothing at all.
+        const bool generated = m_grid.GridHeight > 0 || !m_grid.Unrecognised.isEmpty();
+        showMessages(generated ? NothingDrawn : NoPicture, {}, false);
         return;
     }
     const std::optional<CellTexts> cells = chosenCells();
@@ -523,7 +562,8 @@ void ShareWindow::addPartRow(int number, const QString &part)
     const int rowsShown = std::min(rows, MostRowsShown);
     box->setVerticalScrollBarPolicy(rows > MostRowsShown ? Qt::ScrollBarAlwaysOn
                                                          : Qt::ScrollBarAlwaysOff);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setAccessibleName(QStringLiteral("Message %1").arg(number));
     const int rowHeight = pictures ? pictureLineHeight(box->font())
                                    : lineHeight(part.section(u'\n', 0, 0), box->font());
     box->setFixedHeight(

@@ -19,6 +19,7 @@ class QFont;
 class QBoxLayout;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +55,9 @@ public:
     // What the window shows now: the messages, and the whole picture ("Copy All").
     const QStringList &parts() const { return m_parts; }
     const QString &wholePicture() const { return m_whole; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createStyleFrame(QBoxLayout *row);
@@ -122,6 +126,7 @@ private:
     QLabel *m_customFGProblemLabel = nullptr;
     QLabel *m_customBGProblemLabel = nullptr;
     QComboBox *m_chatCombo = nullptr;
+    QLabel *m_styleNoteLabel = nullptr;
     QSpinBox *m_limitSpin = nullptr;
     QLabel *m_countLabel = nullptr;
     QLabel *m_totalLengthLabel = nullptr;

@@ -4,7 +4,6 @@
 #include "emoticon.h"
 #include "numbertext.h"
 #include "settingskeys.h"
-#include "sharesettings.h"
 
 #include <cmath>
 
@@ -12,6 +11,24 @@ namespace
 {
 
 constexpr qint32 White = 16777215;
+
+// The Share window's choices, section "Share". A value that is missing or breaks its rule reads
+// as the default, without a message: these are conveniences, and a hand-edited file must never
+// stop the window from opening.
+const QString ShareSection = QStringLiteral("Share");
+const QString ShareStyleKey = QStringLiteral("Style");
+const QString ShareChatKey = QStringLiteral("Chat");
+const QString ShareCustomLimitKey = QStringLiteral("CustomLimit");
+const QString ShareCustomForegroundKey = QStringLiteral("CustomForeground");
+const QString ShareCustomBackgroundKey = QStringLiteral("CustomBackground");
+const QString SharePictureScaleKey = QStringLiteral("PictureScale");
+const QString SharePictureTransparentKey = QStringLiteral("PictureTransparent");
+
+constexpr ShareStyle DefaultShareStyle = ShareStyle::Codes;
+const QString DefaultShareChat = QStringLiteral("classic");
+constexpr int DefaultShareCustomLimit = 2000;
+constexpr int DefaultSharePictureScale = 1;
+constexpr bool DefaultSharePictureTransparent = false;
 
 QString onOff(bool on)
 {
@@ -45,28 +62,21 @@ StoredOptions::Key StoredOptions::keyOf(Option option)
     case Option::PrevBGColour:
         return {Section, PrevBGColourRead, PrevBgColourWritten, DefaultPrevBGColour};
     case Option::ShareStyle:
-        return {ShareSettings::Section, ShareSettings::StyleKey, ShareSettings::StyleKey,
-                shareStyleId(ShareSettings::DefaultStyle)};
+        return {ShareSection, ShareStyleKey, ShareStyleKey, shareStyleId(DefaultShareStyle)};
     case Option::ShareChat:
-        return {ShareSettings::Section, ShareSettings::ChatKey, ShareSettings::ChatKey,
-                ShareSettings::DefaultChat};
+        return {ShareSection, ShareChatKey, ShareChatKey, DefaultShareChat};
     case Option::ShareCustomLimit:
-        return {ShareSettings::Section, ShareSettings::CustomLimitKey,
-                ShareSettings::CustomLimitKey, QString()};
+        return {ShareSection, ShareCustomLimitKey, ShareCustomLimitKey, QString()};
     case Option::ShareCustomForeground:
-        return {ShareSettings::Section, ShareSettings::CustomForegroundKey,
-                ShareSettings::CustomForegroundKey, QString()};
+        return {ShareSection, ShareCustomForegroundKey, ShareCustomForegroundKey, QString()};
     case Option::ShareCustomBackground:
-        return {ShareSettings::Section, ShareSettings::CustomBackgroundKey,
-                ShareSettings::CustomBackgroundKey, QString()};
+        return {ShareSection, ShareCustomBackgroundKey, ShareCustomBackgroundKey, QString()};
     case Option::SharePictureScale:
-        return {ShareSettings::Section, ShareSettings::PictureScaleKey,
-                ShareSettings::PictureScaleKey,
-                QString::number(ShareSettings::DefaultPictureScale)};
+        return {ShareSection, SharePictureScaleKey, SharePictureScaleKey,
+                QString::number(DefaultSharePictureScale)};
     case Option::SharePictureTransparent:
-        return {ShareSettings::Section, ShareSettings::PictureTransparentKey,
-                ShareSettings::PictureTransparentKey,
-                onOff(ShareSettings::DefaultPictureTransparent)};
+        return {ShareSection, SharePictureTransparentKey, SharePictureTransparentKey,
+                onOff(DefaultSharePictureTransparent)};
     case Option::Count:
         break;
     }
@@ -168,15 +178,14 @@ qint32 StoredOptions::previewColour() const
 
 ShareStyle StoredOptions::shareStyle() const
 {
-    return shareStyleFromId(text(Option::ShareStyle)).value_or(ShareSettings::DefaultStyle);
+    return shareStyleFromId(text(Option::ShareStyle)).value_or(DefaultShareStyle);
 }
 
 QString StoredOptions::shareChat() const
 {
     const QString &chat = text(Option::ShareChat);
-    return chat == ShareSettings::CustomChat || ChatTargets::find(chat) != nullptr
-               ? chat
-               : ShareSettings::DefaultChat;
+    return chat == ChatTargets::CustomId || ChatTargets::find(chat) != nullptr ? chat
+                                                                               : DefaultShareChat;
 }
 
 int StoredOptions::shareCustomLimit() const
@@ -184,7 +193,7 @@ int StoredOptions::shareCustomLimit() const
     bool ok = false;
     const qint64 limit = text(Option::ShareCustomLimit).trimmed().toLongLong(&ok);
     return ok && ChatTargets::isValidCustomLimit(limit) ? static_cast<int>(limit)
-                                                        : ShareSettings::DefaultCustomLimit;
+                                                        : DefaultShareCustomLimit;
 }
 
 QString StoredOptions::shareCustomForeground() const
@@ -201,9 +210,8 @@ int StoredOptions::sharePictureScale() const
 {
     bool ok = false;
     const int scale = text(Option::SharePictureScale).trimmed().toInt(&ok);
-    return ok && scale >= ShareSettings::MinPictureScale && scale <= ShareSettings::MaxPictureScale
-               ? scale
-               : ShareSettings::DefaultPictureScale;
+    return ok && scale >= MinPictureScale && scale <= MaxPictureScale ? scale
+                                                                      : DefaultSharePictureScale;
 }
 
 bool StoredOptions::sharePictureTransparent() const

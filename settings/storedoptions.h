@@ -36,6 +36,10 @@ public:
         Count
     };
 
+    // The scales the Share window's picture can be drawn at.
+    static constexpr int MinPictureScale = 1;
+    static constexpr int MaxPictureScale = 8;
+
     static StoredOptions load();
 
     // An option's text as the store holds it (its default when nothing is stored), the key it

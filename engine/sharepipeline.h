@@ -40,7 +40,10 @@ struct SharedPicture {
 
     bool hasCells() const { return problem != ShareProblem::NoCells; }
     // Whether the whole picture is there to be copied.
-    bool hasWhole() const { return problem == ShareProblem::None || problem == ShareProblem::RowTooLong; }
+    bool hasWhole() const
+    {
+        return problem == ShareProblem::None || problem == ShareProblem::RowTooLong;
+    }
 };
 
 // The grid written in the format's style with the emoticons it was drawn with (catalogue

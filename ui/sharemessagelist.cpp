@@ -129,6 +129,10 @@ void ShareMessageList::showShared(const SharedPicture &shared, bool emoji)
         m_rows.append(addPartRow(static_cast<int>(m_rows.size()) + 1));
     for (qsizetype i = 0; i < parts.size(); ++i)
         showPart(m_rows[i], static_cast<int>(i) + 1, parts[i], partFont);
+    // A row that stays keeps its place only once its own layout has taken its box's new height.
+    for (const PartRow &row : std::as_const(m_rows))
+        row.row->layout()->activate();
+    m_partsLayout->activate();
 
     // Tab goes through the messages in order, each box then its Copy, after Copy All; what
     // followed Copy All (the window's buttons) follows the last message.

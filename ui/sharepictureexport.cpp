@@ -33,8 +33,7 @@ const QString PngFilter = QStringLiteral("PNG pictures (*.png)");
 
 } // namespace
 
-SharePictureExport::SharePictureExport(const MessageGrid &grid, Platform &platform,
-                                       QWidget *window)
+SharePictureExport::SharePictureExport(const MessageGrid &grid, Platform &platform, QWidget *window)
     : QGroupBox(QStringLiteral("Picture"), window), m_grid(grid), m_platform(platform)
 {
     setObjectName(QStringLiteral("PictureFrame"));

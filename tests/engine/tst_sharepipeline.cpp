@@ -59,8 +59,8 @@ void SharePipelineTest::sharesThePicture_data()
         << Birthday << ShareStyle::Emoji << none << u"mastodon"_s << ShareProblem::None << 2
         << u"2 messages"_s << u"\n"_s;
     QTest::newRow("shortcodes for a small limit")
-        << Birthday << ShareStyle::Shortcodes << none << u"custom 300"_s << ShareProblem::None
-        << 12 << u"12 messages"_s << u"\n"_s;
+        << Birthday << ShareStyle::Shortcodes << none << u"custom 300"_s << ShareProblem::None << 12
+        << u"12 messages"_s << u"\n"_s;
     QTest::newRow("custom texts for discord")
         << u"HI"_s << ShareStyle::Custom << CellTexts{u":partyparrot:"_s, u":blank:"_s}
         << u"discord"_s << ShareProblem::None << 1 << u"Fits in one message"_s << u"\n"_s;
@@ -68,14 +68,14 @@ void SharePipelineTest::sharesThePicture_data()
         << QString(40, u'W') << ShareStyle::Codes << none << u"classic"_s
         << ShareProblem::RowTooLong << 0 << u"A row of text line 1 is "_s << u"\r\n"_s;
     QTest::newRow("a custom text breaking a rule")
-        << u"HI"_s << ShareStyle::Custom << CellTexts{u":partyparrot:"_s, u"   "_s}
-        << u"discord"_s << ShareProblem::CustomText << 0 << QString() << QString();
+        << u"HI"_s << ShareStyle::Custom << CellTexts{u":partyparrot:"_s, u"   "_s} << u"discord"_s
+        << ShareProblem::CustomText << 0 << QString() << QString();
     QTest::newRow("emoji without a chat: one picture, LF")
-        << u"HI"_s << ShareStyle::Emoji << none << QString() << ShareProblem::None << 0
-        << QString() << u"\n"_s;
+        << u"HI"_s << ShareStyle::Emoji << none << QString() << ShareProblem::None << 0 << QString()
+        << u"\n"_s;
     QTest::newRow("codes without a chat: the result's CR LF")
-        << u"HI"_s << ShareStyle::Codes << none << QString() << ShareProblem::None << 0
-        << QString() << u"\r\n"_s;
+        << u"HI"_s << ShareStyle::Codes << none << QString() << ShareProblem::None << 0 << QString()
+        << u"\r\n"_s;
 }
 
 void SharePipelineTest::sharesThePicture()
@@ -124,7 +124,8 @@ void SharePipelineTest::codesForTheClassicChatAreTheResultText()
     const MessageGrid grid = translated(u"HI"_s);
     const ResultSummary result = ComputeResult(grid.GridText, grid.Unrecognised, Star, Heart);
     for (const std::optional<ChatTarget> &chat :
-         {std::optional<ChatTarget>(), std::optional<ChatTarget>(*ChatTargets::find(u"classic"_s))}) {
+         {std::optional<ChatTarget>(),
+          std::optional<ChatTarget>(*ChatTargets::find(u"classic"_s))}) {
         const SharedPicture shared =
             sharePicture(grid, Heart, Star, ShareFormat{ShareStyle::Codes, {}, chat});
         QCOMPARE(shared.whole, result.ResultText);

@@ -1,15 +1,14 @@
 #include "settingsmessages.h"
 
 #include "platform.h"
-#include "settingskeys.h"
-#include "settingsstore.h"
+#include "storedoptions.h"
 
 #include <QDir>
 
 QString settingsSaveFailureText(const QString &problem)
 {
     return QStringLiteral("An error was encountered while saving the settings.\n%1: %2")
-        .arg(QDir::toNativeSeparators(settingsFilePath(SettingsKeys::Application)), problem);
+        .arg(QDir::toNativeSeparators(StoredOptions::filePath()), problem);
 }
 
 void showSettingsSaveFailure(Platform &platform, const QString &problem)

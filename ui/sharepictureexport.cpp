@@ -5,6 +5,7 @@
 #include "mosaigramrenderer.h"
 #include "platform.h"
 #include "pngfile.h"
+#include "previewcolour.h"
 #include "storedoptions.h"
 
 #include <QCheckBox>
@@ -128,7 +129,7 @@ RenderedPicture SharePictureExport::drawPicture() const
     RenderOptions options;
     options.scale = m_scaleSpin->value();
     options.transparent = m_transparentCheck->isChecked();
-    options.background = colourFromValue(StoredOptions::load().previewColour());
+    options.background = colourFromValue(storedPreviewColour());
     return renderMosaigram(m_grid, m_background, m_foreground, options);
 }
 

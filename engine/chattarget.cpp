@@ -47,7 +47,7 @@ const ChatTarget *ChatTargets::find(const QString &id)
 ChatTarget ChatTargets::custom(int limit)
 {
     Q_ASSERT(isValidCustomLimit(limit));
-    return {QStringLiteral("custom"), QStringLiteral("Custom"), limit, LineBreaks::Plain};
+    return {CustomId, QStringLiteral("Custom"), limit, LineBreaks::Plain};
 }
 
 QString shareStyleWarning(ShareStyle style, const ChatTarget &chat)

@@ -31,8 +31,8 @@ struct OpenShare {
         translateText(text, options, grid);
         owner.resize(600, 400);
         owner.show();
-        share = new ShareWindow(grid, platform, owner);
-        share->setPicks(EmoticonCatalogue::DefaultBackground, EmoticonCatalogue::DefaultForeground);
+        share = new ShareWindow(grid, EmoticonCatalogue::DefaultBackground,
+                                EmoticonCatalogue::DefaultForeground, QString(), platform, owner);
         choose(QStringLiteral("StyleCombo"), style);
         choose(QStringLiteral("ChatCombo"), chat);
         if (customLimit > 0)

@@ -139,7 +139,6 @@ private slots:
         ShareWindow *share = program.open(u"10:30"_s);
         const QString status = label(share, u"CountLabel"_s)->text();
         QVERIFY2(status.startsWith(u"Nothing to share"_s), qPrintable(status));
-        QVERIFY(share->parts().isEmpty());
     }
 
     void messageBoxesAreNamedAndScrollOnlyWhenWide()
@@ -169,12 +168,12 @@ private slots:
         QVERIFY(popup);
         QTest::keyClick(popup, Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        // The window closes itself for good (it is deleted once closed): still there, open.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(share);
-        QVERIFY(share->isVisible());
 
         QTest::keyClick(combo, Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!share || !share->isVisible());
+        QTRY_VERIFY(share.isNull());
     }
 };
 

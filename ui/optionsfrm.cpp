@@ -3,6 +3,7 @@
 #include "colour.h"
 #include "controls.h"
 #include "emoticon.h"
+#include "letteringpage.h"
 #include "numbertext.h"
 #include "platform.h"
 #include "settingskeys.h"
@@ -26,7 +27,7 @@ namespace
 const QString ColourDialogTitle = QStringLiteral("Select Colour...");
 const QString ErrorTitle = QStringLiteral("Error");
 
-enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage };
+enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage, LetteringTabPage };
 
 QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption,
                       const QRect &geometry)
@@ -128,15 +129,18 @@ void OptionsFrm::buildWindow()
         {QStringLiteral("Text Options"), QStringLiteral("Mosaigram text options.")},
         {QStringLiteral("Preview Options"),
          QStringLiteral("Options related to the preview window.")},
+        {QStringLiteral("Lettering"), QStringLiteral("Block letters or letters from a font.")},
     };
     for (const auto &tab : tabs) {
         const int index = m_optTabs->addTab(new QWidget(m_optTabs), tab.caption);
         m_optTabs->setTabToolTip(index, tab.toolTip);
     }
 
+    m_letteringPage = new LetteringPage(m_platform, this);
     for (int index = 0; index < PageCount; ++index) {
         QWidget *page =
-            placeControl(new QWidget(this), QStringLiteral("OptFrame"), QRect(16, 32, 369, 169));
+            placeControl(index == LetteringTabPage ? m_letteringPage : new QWidget(this),
+                         QStringLiteral("OptFrame"), QRect(16, 32, 369, 169));
         page->setProperty("Index", index);
         m_optFrame.at(static_cast<std::size_t>(index)) = page;
     }
@@ -235,10 +239,11 @@ void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
 // the three buttons in their row order.
 void OptionsFrm::setKeyboardOrder()
 {
-    const QList<QWidget *> order = {
-        m_optTabs,      m_fgCombo,        m_bgCombo,       m_genDefBtn,    m_showLeftCheck,
-        m_showTopCheck, m_spaceLineCheck, m_extCharsCheck, m_txtOptDefBtn, m_colorBtn,
-        m_prevDefBtn,   m_cancelBtn,      m_apllyBtn,      m_okBtn};
+    const QList<QWidget *> order =
+        QList<QWidget *>{m_optTabs,       m_fgCombo,      m_bgCombo,        m_genDefBtn,
+                         m_showLeftCheck, m_showTopCheck, m_spaceLineCheck, m_extCharsCheck,
+                         m_txtOptDefBtn,  m_colorBtn,     m_prevDefBtn} +
+        m_letteringPage->keyboardOrder() + QList<QWidget *>{m_cancelBtn, m_apllyBtn, m_okBtn};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class LetteringPage;
 class Platform;
 class QCheckBox;
 class QComboBox;
@@ -15,7 +16,8 @@ class QPushButton;
 class QTabWidget;
 
 // The Options window: the default emoticons, the layout switches of the translator (margins,
-// line space, extended characters) and the preview's background colour. It copies the stored
+// line space, extended characters), the preview's background colour and the lettering (block
+// letters or a font). It copies the stored
 // options into its controls when it opens and writes them back on OK and Apply; it is the only
 // writer of the settings store. Stands in for the main window while open.
 class OptionsFrm : public StandInWindow
@@ -23,7 +25,7 @@ class OptionsFrm : public StandInWindow
     Q_OBJECT
 
 public:
-    static constexpr int PageCount = 4;
+    static constexpr int PageCount = 5;
 
     // Builds the window on its General page; the controls hold the defaults until LoadSettings.
     // The colour dialog and the error messages go through the platform.
@@ -42,7 +44,7 @@ public:
     bool LoadSettings();
 
     QTabWidget *OptTabs() const { return m_optTabs; }
-    // The page of tab index + 1. The four pages are one indexed set: all are named "OptFrame"
+    // The page of tab index + 1. The five pages are one indexed set: all are named "OptFrame"
     // and carry their index in the property "Index".
     QWidget *OptFrame(int index) const { return m_optFrame.at(static_cast<std::size_t>(index)); }
     // The colour of the swatch: the colour the window would save.
@@ -87,6 +89,7 @@ private:
     QFrame *m_colourShape = nullptr;
     QPushButton *m_colorBtn = nullptr;
     QPushButton *m_prevDefBtn = nullptr;
+    LetteringPage *m_letteringPage = nullptr;
     QPushButton *m_cancelBtn = nullptr;
     QPushButton *m_apllyBtn = nullptr;
     QPushButton *m_okBtn = nullptr;

@@ -8,10 +8,15 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
 constexpr qint32 White = 16777215;
+const QString LetteringSection = QStringLiteral("Lettering");
+const QString FontLettering = QStringLiteral("font");
+const QString BlockLettering = QStringLiteral("block");
 
 QString onOff(bool on)
 {
@@ -67,6 +72,14 @@ StoredOptions::Key StoredOptions::keyOf(Option option)
         return {ShareSettings::Section, ShareSettings::PictureTransparentKey,
                 ShareSettings::PictureTransparentKey,
                 onOff(ShareSettings::DefaultPictureTransparent)};
+    case Option::LetteringMode:
+        return {LetteringSection, u"Mode"_s, u"Mode"_s, u"block"_s};
+    case Option::LetteringFamily:
+        return {LetteringSection, u"Family"_s, u"Family"_s, QString()};
+    case Option::LetteringFile:
+        return {LetteringSection, u"File"_s, u"File"_s, QString()};
+    case Option::LetteringRows:
+        return {LetteringSection, u"Rows"_s, u"Rows"_s, QString::number(DefaultLetteringRows)};
     case Option::Count:
         break;
     }
@@ -211,6 +224,28 @@ bool StoredOptions::sharePictureTransparent() const
     return number(Option::SharePictureTransparent) == 1;
 }
 
+StoredOptions::Lettering StoredOptions::lettering() const
+{
+    return text(Option::LetteringMode) == FontLettering ? Lettering::Font : Lettering::Block;
+}
+
+QString StoredOptions::letteringFamily() const
+{
+    return text(Option::LetteringFamily);
+}
+
+QString StoredOptions::letteringFile() const
+{
+    return text(Option::LetteringFile);
+}
+
+int StoredOptions::letteringRows() const
+{
+    bool ok = false;
+    const int rows = text(Option::LetteringRows).trimmed().toInt(&ok);
+    return ok && rows >= MinLetteringRows && rows <= MaxLetteringRows ? rows : DefaultLetteringRows;
+}
+
 void StoredOptions::setDefaultForeground(int position)
 {
     set(Option::DefFGEmoti, QString::number(position));
@@ -279,6 +314,26 @@ void StoredOptions::setSharePictureScale(int scale)
 void StoredOptions::setSharePictureTransparent(bool on)
 {
     set(Option::SharePictureTransparent, onOff(on));
+}
+
+void StoredOptions::setLettering(Lettering lettering)
+{
+    set(Option::LetteringMode, lettering == Lettering::Font ? FontLettering : BlockLettering);
+}
+
+void StoredOptions::setLetteringFamily(const QString &family)
+{
+    set(Option::LetteringFamily, family);
+}
+
+void StoredOptions::setLetteringFile(const QString &file)
+{
+    set(Option::LetteringFile, file);
+}
+
+void StoredOptions::setLetteringRows(int rows)
+{
+    set(Option::LetteringRows, QString::number(rows));
 }
 
 bool StoredOptions::save(QString *problem)

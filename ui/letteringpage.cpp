@@ -50,6 +50,13 @@ QPixmap sampleCells(const MessageGrid &grid, const QSize &box, const QPalette &p
 
 } // namespace
 
+const QString UnusableFontTitle = u"Font Not Available"_s;
+
+QString unusableFontMessage(const QString &reason)
+{
+    return reason + u"\nChoose another font on the Lettering page of the Options."_s;
+}
+
 LetteringPage::LetteringPage(Platform &platform, QWidget *parent)
     : QWidget(parent), m_platform(platform)
 {
@@ -147,7 +154,6 @@ void LetteringPage::chooseFontFile()
     if (file.isEmpty())
         return;
     m_fontFile = file;
-    m_fontRadio->setChecked(true);
     updateControls();
 }
 

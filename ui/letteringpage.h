@@ -11,6 +11,11 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+// What the user is told when the stored font cannot be used (it is no longer installed, or its
+// file is gone): the reason, naming the font, and where to choose another.
+extern const QString UnusableFontTitle;
+QString unusableFontMessage(const QString &reason);
+
 // The Options window's Lettering page: block letters (the default) or letters from a font,
 // the font (an installed family or a font file) and the height in cells, with a sample drawn
 // in cells as the preview would draw it, updated at every change.

@@ -21,6 +21,8 @@
 #include <limits>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -269,6 +271,12 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
     options.setShowTopSpace(isOn(m_showTopCheck));
     options.setSpaceBetweenLine(isOn(m_spaceLineCheck));
     options.setExtendedChars(isOn(m_extCharsCheck));
+    const LetteringPage::Choice lettering = m_letteringPage->choice();
+    options.setLettering(lettering.useFont ? StoredOptions::Lettering::Font
+                                           : StoredOptions::Lettering::Block);
+    options.setLetteringFamily(lettering.font.family);
+    options.setLetteringFile(lettering.font.file);
+    options.setLetteringRows(lettering.font.rows);
     QString problem;
     if (!options.save(&problem)) {
         // The user's choices stay in the window, to be saved again once the cause is mended.
@@ -330,11 +338,34 @@ bool OptionsFrm::LoadSettings()
         check.check->setCheckState(state.value_or(Qt::Unchecked));
     }
 
+    loadLettering(stored, unusable);
+
     if (unusable.isEmpty())
         return true;
     showError(QStringLiteral("An error was encountered while loading the settings.\n") +
               unusable.join(u'\n'));
     return false;
+}
+
+void OptionsFrm::loadLettering(const StoredOptions &stored, QStringList &unusable)
+{
+    using Option = StoredOptions::Option;
+    const QString mode = stored.storedText(Option::LetteringMode);
+    if (mode != u"block"_s && mode != u"font"_s)
+        unusable << unusableValueLine(StoredOptions::keyName(Option::LetteringMode), mode);
+    const QString rows = stored.storedText(Option::LetteringRows);
+    if (stored.letteringRows() != rows.trimmed().toInt())
+        unusable << unusableValueLine(StoredOptions::keyName(Option::LetteringRows), rows);
+
+    LetteringPage::Choice choice;
+    choice.useFont = stored.lettering() == StoredOptions::Lettering::Font;
+    choice.font = {stored.letteringFamily(), stored.letteringFile(), stored.letteringRows()};
+    m_letteringPage->setChoice(choice);
+    // The stored font is gone: said at once, as Generate says it, so the user picks another.
+    const QString problem = m_letteringPage->fontProblem();
+    if (!problem.isEmpty())
+        m_platform.showMessage(unusableFontMessage(problem), UnusableFontTitle,
+                               Platform::MessageIcon::Information);
 }
 
 QColor OptionsFrm::swatchColour() const

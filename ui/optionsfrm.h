@@ -3,6 +3,7 @@
 #include "standinwindow.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -14,6 +15,7 @@ class QComboBox;
 class QFrame;
 class QPushButton;
 class QTabWidget;
+class StoredOptions;
 
 // The Options window: the default emoticons, the layout switches of the translator (margins,
 // line space, extended characters), the preview's background colour and the lettering (block
@@ -72,6 +74,8 @@ private:
     void PrevDefBtn_Click();
     void ColorBtn_Click();
 
+    // Sets the Lettering page from the store, noting values that cannot be used.
+    void loadLettering(const StoredOptions &stored, QStringList &unusable);
     void setSwatchColour(const QColor &colour);
     void showError(const QString &message);
 

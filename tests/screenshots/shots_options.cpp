@@ -79,8 +79,9 @@ void optionsPages(ShotContext &shots)
     OptionsFrm *options = scene.openOptions();
     if (options == nullptr)
         return;
-    const char *const names[OptionsFrm::PageCount] = {"options-general", "options-presets",
-                                                      "options-text", "options-preview"};
+    const char *const names[OptionsFrm::PageCount] = {
+        "options-general", "options-presets", "options-text", "options-preview",
+        "options-lettering"};
     for (int page = 0; page < OptionsFrm::PageCount; ++page) {
         options->OptTabs()->setCurrentIndex(page);
         shots.save(*options, QString::fromLatin1(names[page]));

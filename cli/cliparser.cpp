@@ -65,6 +65,18 @@ CliParser::CliParser()
         {u"grid"_s, u"Print the grid of 0 and 1 cells instead of the emoticons."_s},
         {u"json"_s, u"Print everything about the result as one JSON object."_s},
         {u"list"_s, u"List the emoticons: position, code and name."_s},
+        {u"font"_s,
+         u"Letter the text with an installed font family (see --list-fonts) instead of "
+         "block letters."_s,
+         u"FAMILY"_s},
+        {u"font-file"_s, u"Letter the text with the font in a file (.ttf, .otf, .ttc)."_s,
+         u"PATH"_s},
+        {u"rows"_s,
+         u"With --font or --font-file: the height of a text line in cells, 5 to 32 "
+         "(default 16)."_s,
+         u"N"_s},
+        {u"block"_s, u"Block letters, whatever lettering is stored."_s},
+        {u"list-fonts"_s, u"List the installed font families, one a line."_s},
         {{u"h"_s, u"help"_s}, u"Show this help."_s},
         {u"version"_s, u"Show the version."_s},
     });
@@ -95,6 +107,8 @@ CliRequest CliParser::parse(const QStringList &arguments)
         request.command = Command::ShowVersion;
     else if (m_parser.isSet(u"list"_s))
         request.command = Command::ListEmoticons;
+    else if (m_parser.isSet(u"list-fonts"_s))
+        request.command = Command::ListFonts;
     if (request.command != Command::Generate)
         return request;
 
@@ -113,6 +127,7 @@ CliRequest CliParser::parse(const QStringList &arguments)
         request.foreground = emoticonArgument(u"fg"_s, m_parser.value(u"fg"_s));
     if (m_parser.isSet(u"bg"_s))
         request.background = emoticonArgument(u"bg"_s, m_parser.value(u"bg"_s));
+    readLettering(request);
     readPreset(request);
     request.picture = readPictureRequest(m_parser);
     request.share = readShareRequest(m_parser);
@@ -144,13 +159,50 @@ void CliParser::readPreset(CliRequest &request) const
     if (!m_parser.isSet(u"preset"_s))
         return;
     const bool layoutGiven = request.showLeftSpace || request.showTopSpace ||
-                             request.spaceBetweenLine || request.extendedChars;
+                             request.spaceBetweenLine || request.extendedChars || request.font ||
+                             request.block;
     if (request.text || request.foreground || request.background || layoutGiven)
         throw usageError(u"--preset uses its own picture, emoticons and layout: give no text, "
-                         "--fg, --bg, layout flag or --extended with it"_s);
+                         "--fg, --bg, layout flag, --extended or lettering option with it"_s);
     const QString value = m_parser.value(u"preset"_s);
     const int slot = isDecimal(value) ? value.toInt() : 0;
     if (slot < PresetTable::FirstPreset || slot > PresetTable::LastPreset)
         throw usageError(u"--preset: %1 is not a preset from 1 to 3"_s.arg(quoted(value)));
     request.presetSlot = slot;
+}
+
+void CliParser::readLettering(CliRequest &request) const
+{
+    const bool family = m_parser.isSet(u"font"_s);
+    const bool file = m_parser.isSet(u"font-file"_s);
+    const bool rows = m_parser.isSet(u"rows"_s);
+    request.block = m_parser.isSet(u"block"_s);
+    if (family && file)
+        throw usageError(u"--font and --font-file cannot be combined"_s);
+    if (request.block && (family || file || rows))
+        throw usageError(u"--block cannot be combined with --font, --font-file or --rows"_s);
+    if (!family && !file) {
+        if (rows)
+            throw usageError(u"--rows needs --font or --font-file"_s);
+        return;
+    }
+    FontRequest font;
+    if (family) {
+        font.family = m_parser.value(u"font"_s);
+        if (font.family.trimmed().isEmpty())
+            throw usageError(u"--font: give a font family (see --list-fonts)"_s);
+    } else {
+        font.file = m_parser.value(u"font-file"_s);
+        if (font.file.isEmpty())
+            throw usageError(u"--font-file: give the path of a font file"_s);
+    }
+    if (rows) {
+        const QString value = m_parser.value(u"rows"_s);
+        bool ok = false;
+        const int height = isDecimal(value) ? value.toInt(&ok) : 0;
+        if (!ok || height < 5 || height > 32)
+            throw usageError(u"--rows: %1 is not a height from 5 to 32"_s.arg(quoted(value)));
+        font.rows = height;
+    }
+    request.font = font;
 }

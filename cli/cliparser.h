@@ -1,6 +1,7 @@
 #pragma once
 
 #include "failure.h"
+#include "fontlettering.h"
 #include "picture.h"
 #include "sharing.h"
 
@@ -10,7 +11,7 @@
 
 #include <optional>
 
-enum class Command { Generate, ListEmoticons, ShowHelp, ShowVersion };
+enum class Command { Generate, ListEmoticons, ListFonts, ShowHelp, ShowVersion };
 enum class OutputForm { Result, Grid, Json };
 
 // What one run asks for. Whatever is left unset is taken from the store or standard input.
@@ -27,6 +28,8 @@ struct CliRequest {
     std::optional<double> extendedChars;
     std::optional<PictureRequest> picture; // unset: print text
     std::optional<ShareRequest> share;     // unset: the classic result, grid or JSON
+    std::optional<FontRequest> font;       // unset: the stored lettering, unless block is set
+    bool block = false;                    // block letters, whatever lettering is stored
 };
 
 // The tool's options, and how its arguments become a request.
@@ -44,6 +47,7 @@ private:
     std::optional<double> layoutFlag(const QString &on, const QString &off) const;
     OutputForm outputForm() const;
     void readPreset(CliRequest &request) const;
+    void readLettering(CliRequest &request) const;
 
     QCommandLineParser m_parser;
 };

@@ -361,5 +361,15 @@ QString defaultLetteringFamily()
 
 QStringList installedFontFamilies()
 {
-    return QFontDatabase::families();
+    // The database names a family that several foundries make once per foundry ("C059 [urw]");
+    // the family name alone is what chooses it.
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        if (const qsizetype foundry = family.indexOf(u" ["_s); foundry > 0)
+            family.truncate(foundry);
+        if (families.isEmpty() || families.last() != family)
+            families.append(family);
+    }
+    families.removeDuplicates();
+    return families;
 }

@@ -92,5 +92,5 @@ private:
 // cells), otherwise the system's sans family.
 QString defaultLetteringFamily();
 
-// The installed font families, sorted as the font database lists them.
+// The installed font families, each once, sorted as the font database lists them.
 QStringList installedFontFamilies();

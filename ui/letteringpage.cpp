@@ -68,9 +68,6 @@ LetteringPage::LetteringPage(Platform &platform, QWidget *parent)
     mode->addButton(m_blockRadio);
     mode->addButton(m_fontRadio);
 
-    m_fontCombo =
-        placeControl(new QFontComboBox(this), u"LetteringFontCombo"_s, QRect(24, 44, 209, 22));
-    m_fontCombo->setAccessibleName(u"Font"_s);
     m_fileBtn =
         makeButton(this, u"LetteringFontFileBtn"_s, u"Font File..."_s, QRect(240, 43, 121, 25));
     QLabel *rowsLabel =
@@ -88,12 +85,6 @@ LetteringPage::LetteringPage(Platform &platform, QWidget *parent)
         makeButton(this, u"LetDefBtn"_s, u"Restore Defaults"_s, QRect(128, 144, 113, 25));
 
     connect(m_blockRadio, &QRadioButton::toggled, this, &LetteringPage::updateControls);
-    connect(m_fontCombo, &QFontComboBox::currentFontChanged, this, [this] {
-        // Picking a family replaces a file or a missing family as the choice.
-        m_fontFile.clear();
-        m_missingFamily.clear();
-        updateControls();
-    });
     connect(m_fileBtn, &QPushButton::clicked, this, &LetteringPage::chooseFontFile);
     connect(m_rowsSpin, &QSpinBox::valueChanged, this, &LetteringPage::drawSample);
     connect(m_defaultsBtn, &QPushButton::clicked, this, &LetteringPage::restoreDefaults);
@@ -102,15 +93,13 @@ LetteringPage::LetteringPage(Platform &platform, QWidget *parent)
 
 void LetteringPage::setChoice(const Choice &choice)
 {
-    const QSignalBlocker blockCombo(m_fontCombo);
     const QSignalBlocker blockSpin(m_rowsSpin);
     (choice.useFont ? m_fontRadio : m_blockRadio)->setChecked(true);
-    const QString family =
-        choice.font.family.isEmpty() ? defaultLetteringFamily() : choice.font.family;
-    m_fontCombo->setCurrentFont(QFont(family));
-    m_missingFamily = m_fontCombo->currentFont().family().compare(family, Qt::CaseInsensitive) == 0
-                          ? QString()
-                          : family;
+    m_family = choice.font.family.isEmpty() ? defaultLetteringFamily() : choice.font.family;
+    if (m_fontCombo != nullptr) {
+        const QSignalBlocker blockCombo(m_fontCombo);
+        m_fontCombo->setCurrentFont(QFont(m_family));
+    }
     m_fontFile = choice.font.file;
     m_rowsSpin->setValue(LetteringChoice::isValidRows(choice.font.rows)
                              ? choice.font.rows
@@ -122,11 +111,38 @@ LetteringPage::Choice LetteringPage::choice() const
 {
     Choice choice;
     choice.useFont = m_fontRadio->isChecked();
-    choice.font.family =
-        m_missingFamily.isEmpty() ? m_fontCombo->currentFont().family() : m_missingFamily;
+    choice.font.family = m_family;
     choice.font.file = m_fontFile;
     choice.font.rows = m_rowsSpin->value();
     return choice;
+}
+
+void LetteringPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_fontCombo == nullptr)
+        makeFontCombo();
+}
+
+void LetteringPage::makeFontCombo()
+{
+    m_fontCombo =
+        placeControl(new QFontComboBox(this), u"LetteringFontCombo"_s, QRect(24, 44, 209, 22));
+    m_fontCombo->setAccessibleName(u"Font"_s);
+    {
+        const QSignalBlocker blockCombo(m_fontCombo);
+        m_fontCombo->setCurrentFont(QFont(m_family));
+    }
+    setTabOrder(m_fontRadio, m_fontCombo);
+    setTabOrder(m_fontCombo, m_fileBtn);
+    connect(m_fontCombo, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
+        // Picking a family replaces a file, or a family that is gone, as the choice.
+        m_family = font.family();
+        m_fontFile.clear();
+        updateControls();
+    });
+    m_fontCombo->show();
+    updateControls();
 }
 
 void LetteringPage::restoreDefaults()
@@ -144,7 +160,10 @@ QString LetteringPage::fontProblem() const
 
 QList<QWidget *> LetteringPage::keyboardOrder() const
 {
-    return {m_blockRadio, m_fontRadio, m_fontCombo, m_fileBtn, m_rowsSpin, m_defaultsBtn};
+    QList<QWidget *> order{m_blockRadio, m_fontRadio, m_fileBtn, m_rowsSpin, m_defaultsBtn};
+    if (m_fontCombo != nullptr)
+        order.insert(2, m_fontCombo);
+    return order;
 }
 
 void LetteringPage::chooseFontFile()
@@ -160,9 +179,10 @@ void LetteringPage::chooseFontFile()
 void LetteringPage::updateControls()
 {
     const bool font = m_fontRadio->isChecked();
-    for (QWidget *control : {static_cast<QWidget *>(m_fontCombo), static_cast<QWidget *>(m_fileBtn),
-                             static_cast<QWidget *>(m_rowsSpin)})
-        control->setEnabled(font);
+    m_fileBtn->setEnabled(font);
+    m_rowsSpin->setEnabled(font);
+    if (m_fontCombo != nullptr)
+        m_fontCombo->setEnabled(font);
     const QString fileName = QFileInfo(m_fontFile).fileName();
     m_fileLabel->setText(
         m_fileLabel->fontMetrics().elidedText(fileName, Qt::ElideMiddle, m_fileLabel->width()));

@@ -18,7 +18,9 @@ QString unusableFontMessage(const QString &reason);
 
 // The Options window's Lettering page: block letters (the default) or letters from a font,
 // the font (an installed family or a font file) and the height in cells, with a sample drawn
-// in cells as the preview would draw it, updated at every change.
+// in cells as the preview would draw it, updated at every change. The list of families is made
+// when the page is first shown: QFontComboBox reads its icons at once, which would make every
+// opening of the window probe Qt's image plugins.
 class LetteringPage : public QWidget
 {
     Q_OBJECT
@@ -41,10 +43,14 @@ public:
     // empty for block letters.
     QString fontProblem() const;
 
-    // The page's controls in keyboard order.
+    // The page's controls in keyboard order (the font list joins it once made).
     QList<QWidget *> keyboardOrder() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void makeFontCombo();
     void chooseFontFile();
     void updateControls();
     void drawSample();
@@ -58,9 +64,9 @@ private:
     QSpinBox *m_rowsSpin = nullptr;
     QLabel *m_sample = nullptr;
     QPushButton *m_defaultsBtn = nullptr;
-    // The chosen font file; empty when the family in the combo box is the choice.
+    // The chosen family; kept as it is even when it is not installed (the list would show
+    // another), so the font that is gone is named rather than silently replaced.
+    QString m_family;
+    // The chosen font file; empty when the family is the choice.
     QString m_fontFile;
-    // A stored family that is not installed: kept as the choice until the user picks another,
-    // so that it is named rather than silently replaced by the combo box's first family.
-    QString m_missingFamily;
 };

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "lettering.h"
+#include "refusals.h"
 
 #include <QGuiApplication>
 
@@ -51,7 +52,7 @@ FontRequest letterWithFont(const QString &text, const FontRequest &font,
     case LetteringOutcome::Drawn:
         break;
     case LetteringOutcome::TextTooLong:
-        throw CliFailure{ExitRefused, tooLongMessage()};
+        throw CliFailure{ExitRefused, refusalMessage(TextRefusal::TooLong)};
     case LetteringOutcome::GridTooLarge:
         throw CliFailure{ExitRefused, result.tooLargeMessage()};
     }

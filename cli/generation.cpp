@@ -2,6 +2,7 @@
 
 #include "emoticon.h"
 #include "presets.h"
+#include "refusals.h"
 #include "storedoptions.h"
 #include "textio.h"
 #include "translator.h"
@@ -30,9 +31,9 @@ QString textToTranslate(const CliRequest &request)
 {
     const QString text = toCrLf(request.text ? *request.text : readStandardInput());
     if (text.isEmpty())
-        throw CliFailure{ExitRefused, emptyTextMessage()};
+        throw CliFailure{ExitRefused, refusalMessage(TextRefusal::Empty)};
     if (characterCount(text) > MaxTextLength)
-        throw CliFailure{ExitRefused, tooLongMessage()};
+        throw CliFailure{ExitRefused, refusalMessage(TextRefusal::TooLong)};
     return text;
 }
 
@@ -65,7 +66,7 @@ void translate(const CliRequest &request, StoredWhenAsked &stored, Generation &g
         return;
     }
     if (!translateText(generation.text, layout, generation.grid))
-        throw CliFailure{ExitRefused, tooLongMessage()};
+        throw CliFailure{ExitRefused, refusalMessage(TextRefusal::TooLong)};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "lettering.h"
 #include "letteringpage.h"
+#include "refusals.h"
 #include "storedoptions.h"
 
 Functions::Functions(Platform &platform, Translator translator)
@@ -23,9 +24,8 @@ bool Functions::TranslateText(const QString &text)
             return letterWithFont(text, stored);
         if (m_translator(text, stored.layoutOptions(), m_grid))
             return true;
-        m_platform.showMessage(
-            QStringLiteral("The text you entered is too long, please shorten it."),
-            QStringLiteral("Error"), Platform::MessageIcon::Exclamation);
+        m_platform.showMessage(refusalMessage(TextRefusal::TooLong), QStringLiteral("Error"),
+                               Platform::MessageIcon::Exclamation);
         return false;
     } catch (...) {
         m_platform.showMessage(QStringLiteral("An unknown error occured during translation."),
@@ -49,9 +49,8 @@ bool Functions::letterWithFont(const QString &text, const StoredOptions &stored)
     case LetteringOutcome::Drawn:
         return true;
     case LetteringOutcome::TextTooLong:
-        m_platform.showMessage(
-            QStringLiteral("The text you entered is too long, please shorten it."),
-            QStringLiteral("Error"), Platform::MessageIcon::Exclamation);
+        m_platform.showMessage(refusalMessage(TextRefusal::TooLong), QStringLiteral("Error"),
+                               Platform::MessageIcon::Exclamation);
         return false;
     case LetteringOutcome::GridTooLarge:
         m_platform.showMessage(result.tooLargeMessage(), QStringLiteral("Error"),

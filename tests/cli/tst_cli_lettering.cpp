@@ -141,7 +141,7 @@ private slots:
             << QByteArray("mosaigram-cli: --font and --font-file cannot be combined");
         QTest::newRow("block and font")
             << QStringList{u"--block"_s, u"--font"_s, u"Unifont"_s, u"HI"_s} << 2
-            << QByteArray("mosaigram-cli: --block cannot be combined");
+            << QByteArray("mosaigram-cli: --block and --font cannot be combined");
         QTest::newRow("grid too large") << QStringList{u"--font-file"_s, TestFont, u"--rows"_s,
                                                        u"32"_s, QString(50, QChar(0x1671))}
                                         << 1 << QByteArray("The lettered text would be ");

@@ -84,7 +84,7 @@ void letteredCyrillic(ShotContext &shots)
         shots.save(*preview, QStringLiteral("lettering-preview-cyrillic"));
 }
 
-const bool registered = registerScene("lettering", letteringPage) &&
-                        registerScene("lettering-main", letteredCyrillic);
+const bool registered =
+    registerScene("lettering", letteringPage) && registerScene("lettering-main", letteredCyrillic);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "prevfrm.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "storedoptions.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -79,9 +80,9 @@ void optionsPages(ShotContext &shots)
     OptionsFrm *options = scene.openOptions();
     if (options == nullptr)
         return;
-    const char *const names[OptionsFrm::PageCount] = {
-        "options-general", "options-presets", "options-text", "options-preview",
-        "options-lettering"};
+    const char *const names[OptionsFrm::PageCount] = {"options-general", "options-presets",
+                                                      "options-text", "options-preview",
+                                                      "options-lettering"};
     for (int page = 0; page < OptionsFrm::PageCount; ++page) {
         options->OptTabs()->setCurrentIndex(page);
         shots.save(*options, QString::fromLatin1(names[page]));
@@ -150,7 +151,7 @@ void optionsFaults(ShotContext &shots)
     shots.save(*options, QStringLiteral("options-opened-after-load-error"));
 
     // A folder in the settings file's place: the save fails.
-    const QString file = settingsFilePath(SettingsKeys::Application);
+    const QString file = StoredOptions::filePath();
     QFile::remove(file);
     QDir().mkpath(file);
     button(*options, "ApllyBtn").click();

@@ -6,6 +6,7 @@
 #include "letteringpage.h"
 #include "numbertext.h"
 #include "platform.h"
+#include "settingsmessages.h"
 #include "storedoptions.h"
 
 #include <QCheckBox>
@@ -262,8 +263,7 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
     QString problem;
     if (!options.save(&problem)) {
         // The user's choices stay in the window, to be saved again once the cause is mended.
-        showError(QStringLiteral("An error was encountered while saving the settings.\n%1: %2")
-                      .arg(QDir::toNativeSeparators(StoredOptions::filePath()), problem));
+        showError(settingsSaveFailureText(problem));
         return false;
     }
     emit optionsSaved(colour);

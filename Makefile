@@ -63,7 +63,7 @@ test: bootstrap build
 
 bench: bootstrap configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target mosaigram-bench mosaigram-bench-preview \
-		mosaigram-bench-lettering
+		mosaigram-bench-lettering mosaigram-bench-share
 	@$(BUILD_DIR)/bench/mosaigram-bench
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/bench-config \
 		$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
@@ -71,6 +71,7 @@ bench: bootstrap configure
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/startup/mosaigram-bench-startup
 	@$(BUILD_DIR)/bench/settings/mosaigram-bench-settings
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/lettering/mosaigram-bench-lettering
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/share/mosaigram-bench-share
 
 screenshots: bootstrap configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target mosaigram-screenshots

@@ -4,6 +4,7 @@
 #include "cliparser.h"
 #include "generation.h"
 #include "sharepipeline.h"
+#include "textio.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,6 +116,17 @@ QString chosenParts(const SharedPicture &shared, const ShareRequest &share)
     return shared.parts.join(shared.lineBreak + FormFeed + shared.lineBreak);
 }
 
+// A style the chat shows as plain text is still written, with a warning that leaves the exit
+// status as it is.
+void warnAboutStyle(const ShareRequest &share)
+{
+    if (!share.chat || !share.style)
+        return;
+    const QString warning = shareStyleWarning(*share.style, *share.chat);
+    if (!warning.isEmpty())
+        writeStandardError(u"mosaigram-cli: warning: "_s + warning + u'\n');
+}
+
 QJsonObject styleJson(const ShareRequest &share, const SharedPicture &shared)
 {
     return {
@@ -145,6 +157,7 @@ QString formatSharedOutput(const Generation &generation, const ShareRequest &sha
     const SharedPicture shared = sharePicture(generation.grid, generation.foreground,
                                               generation.background, formatFor(share, form));
     const QString parts = share.chat ? chosenParts(shared, share) : QString();
+    warnAboutStyle(share);
 
     if (form == OutputForm::Json) {
         QJsonObject json = resultJson(generation);

@@ -49,12 +49,13 @@ SharedPicture sharePicture(const MessageGrid &grid, int foreground, int backgrou
     const StyledPicture picture = stylePicture(grid, shared.cells, lineBreaksFor(format));
     shared.lineBreak = picture.lineBreak();
     shared.whole = picture.text();
+    shared.wholeLength = format.chat ? format.chat->length(shared.whole) : shared.whole.size();
     if (format.chat) {
-        const MessageSplit split = splitIntoMessages(picture, format.chat->limit);
+        const MessageSplit split = splitIntoMessages(picture, *format.chat);
         if (split.ok()) {
             shared.parts = split.parts;
             for (const QString &part : split.parts)
-                shared.partLengths.append(part.size());
+                shared.partLengths.append(format.chat->length(part));
             shared.status = messageCountText(split.parts.size());
         } else {
             shared.problem = ShareProblem::RowTooLong;

@@ -28,11 +28,12 @@ enum class ShareProblem { None, NoCells, CustomText, RowTooLong };
 // Everything a front end shows of a shared picture.
 struct SharedPicture {
     ShareProblem problem = ShareProblem::None;
-    CellTexts cells;   // what a filled and an empty cell were written as
-    QString lineBreak; // between two rows: CR LF (classic chats, the codes style) or LF
-    QString whole;     // the whole picture as one text
-    QStringList parts; // the messages, with a chat
-    QList<qsizetype> partLengths;
+    CellTexts cells;              // what a filled and an empty cell were written as
+    QString lineBreak;            // between two rows: CR LF (classic chats, the codes style) or LF
+    QString whole;                // the whole picture as one text
+    qsizetype wholeLength = 0;    // its length as the chat counts it (code units without a chat)
+    QStringList parts;            // the messages, with a chat
+    QList<qsizetype> partLengths; // as the chat counts them
     // With a chat: "Fits in one message", "N messages", or the sentence naming the row that is
     // too long (which is also the error). Empty without a chat or for a custom text's problem.
     QString status;

@@ -1,6 +1,7 @@
 #include "sharemessagelist.h"
 
 #include "controls.h"
+#include "picturetext.h"
 #include "plaintextcopy.h"
 #include "sharepipeline.h"
 
@@ -26,6 +27,9 @@ constexpr int EmojiPixelSize = 16;
 
 const QString NoPicture = QStringLiteral("No picture yet: type a text and press Generate "
                                          "Mosaigram, or load a preset, in the main window.");
+const QString NothingDrawn =
+    QStringLiteral("Nothing to share: none of the text's characters can be drawn (digits and "
+                   "signs need extended characters, in Options).");
 const QString FixCustomTexts =
     QStringLiteral("Give both custom texts, following the rules shown beside them.");
 
@@ -34,7 +38,9 @@ QString statusLine(const SharedPicture &shared)
 {
     switch (shared.problem) {
     case ShareProblem::NoCells:
-        return NoPicture;
+        // A Generate that drew nothing still leaves rows (without cells); a cleared picture
+        // leaves none.
+        return shared.whole.isEmpty() ? NoPicture : NothingDrawn;
     case ShareProblem::CustomText:
         return FixCustomTexts;
     case ShareProblem::None:
@@ -112,10 +118,12 @@ void ShareMessageList::showShared(const SharedPicture &shared, bool emoji)
     const bool canCopyAll = shared.hasWhole();
     m_whole = canCopyAll ? shared.whole : QString();
     m_parts = shared.parts;
+    m_lengths = shared.partLengths;
+    m_pictures = emoji;
     const QStringList &parts = m_parts;
     m_countLabel->setText(statusLine(shared));
     m_totalLengthLabel->setText(
-        canCopyAll ? QStringLiteral("The whole picture: %1 characters").arg(m_whole.size())
+        canCopyAll ? QStringLiteral("The whole picture: %1 characters").arg(shared.wholeLength)
                    : QString());
     m_copyAllBtn->setEnabled(canCopyAll);
     QFont partFont = font();
@@ -160,7 +168,8 @@ ShareMessageList::PartRow ShareMessageList::addPartRow(int number)
     part.copy->setMinimumWidth(90);
     part.box = named(new PlainTextBox(part.row), QStringLiteral("PartText%1").arg(number));
     part.box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    part.box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    part.box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    part.box->setAccessibleName(QStringLiteral("Message %1").arg(number));
 
     grid->addWidget(part.label, 0, 0);
     grid->addWidget(part.copy, 0, 1);
@@ -177,24 +186,37 @@ ShareMessageList::PartRow ShareMessageList::addPartRow(int number)
 void ShareMessageList::showPart(const PartRow &row, int number, const QString &part,
                                 const QFont &font)
 {
-    row.label->setText(partCaption(number, part.size(), false));
+    row.label->setText(partCaption(number, m_lengths.value(number - 1, part.size()), false));
     row.box->setFont(font);
-    row.box->setPlainText(part);
+    // Emoji are shown as pictures drawn once (see picturetext.h), not decoded at every paint.
+    if (m_pictures)
+        setPictureText(*row.box, part);
+    else
+        row.box->setPlainText(part);
     // Tall enough for all its rows, up to a few, with room for the horizontal bar.
     const int rows = static_cast<int>(part.count(u'\n')) + (part.endsWith(u'\n') ? 0 : 1);
     const int rowsShown = std::min(rows, MostRowsShown);
     row.box->setVerticalScrollBarPolicy(rows > MostRowsShown ? Qt::ScrollBarAlwaysOn
                                                              : Qt::ScrollBarAlwaysOff);
-    row.box->setFixedHeight(rowsShown * lineHeight(part.section(u'\n', 0, 0), font) +
-                            2 * static_cast<int>(row.box->document()->documentMargin()) +
-                            2 * row.box->frameWidth() +
-                            row.box->horizontalScrollBar()->sizeHint().height() + 4);
+    const int rowHeight =
+        m_pictures ? pictureLineHeight(font) : lineHeight(part.section(u'\n', 0, 0), font);
+    row.box->setFixedHeight(
+        rowsShown * rowHeight + 2 * static_cast<int>(row.box->document()->documentMargin()) +
+        2 * row.box->frameWidth() + row.box->horizontalScrollBar()->sizeHint().height() + 4);
 }
 
 void ShareMessageList::removeRowsFrom(qsizetype count)
 {
-    while (m_rows.size() > count)
-        delete m_rows.takeLast().row;
+    // Deleted only once back in the event loop: the messages are cut again when the limit or a
+    // custom text loses focus, which happens inside the press on a Copy button that may be on
+    // one of these rows. A click that ends on a row gone copies nothing.
+    while (m_rows.size() > count) {
+        const PartRow row = m_rows.takeLast();
+        row.copy->disconnect(this);
+        row.row->hide();
+        row.row->setParent(nullptr);
+        row.row->deleteLater();
+    }
 }
 
 void ShareMessageList::copyPart(qsizetype index)
@@ -202,8 +224,8 @@ void ShareMessageList::copyPart(qsizetype index)
     if (index < 0 || index >= m_parts.size())
         return;
     copyPlainText(m_parts[index]);
-    m_rows[index].label->setText(
-        partCaption(static_cast<int>(index) + 1, m_parts[index].size(), true));
+    m_rows[index].label->setText(partCaption(static_cast<int>(index) + 1,
+                                             m_lengths.value(index, m_parts[index].size()), true));
 }
 
 void ShareMessageList::copyAll()

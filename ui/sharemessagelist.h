@@ -51,6 +51,8 @@ private:
     void copyAll();
 
     QStringList m_parts;
+    QList<qsizetype> m_lengths; // as the chat counts them
+    bool m_pictures = false;    // the messages shown as emoji pictures
     QString m_whole;
     int m_buildCount = 0;
 

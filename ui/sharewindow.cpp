@@ -9,16 +9,17 @@
 #include "sharepictureexport.h"
 #include "sharepipeline.h"
 #include "storedoptions.h"
+#include "verdictcolour.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -49,12 +50,23 @@ const StyleItem StyleItems[] = {
     {ShareStyle::Custom, u"Custom texts"},
 };
 
-QLabel *makeProblemLabel(QWidget *parent, const QString &name)
+// A red that reads on the window's background: dark on a light palette, light on a dark one.
+QColor problemColour(const QColor &background)
+{
+    for (const QColor &red : {QColor(176, 0, 0), QColor(255, 138, 128)}) {
+        if (contrastRatio(red, background) >= ReadableContrast)
+            return red;
+    }
+    return readableTextColour(QColor(176, 0, 0), background);
+}
+
+QLabel *makeProblemLabel(QWidget *parent, const QString &name, const QString &accessibleName)
 {
     auto *label = named(new QLabel(parent), name);
+    label->setAccessibleName(accessibleName);
     label->setWordWrap(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    palette.setColor(QPalette::WindowText, problemColour(palette.color(QPalette::Window)));
     label->setPalette(palette);
     return label;
 }
@@ -109,8 +121,6 @@ ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground
     setTabOrder(m_picture->copyButton(), m_closeBtn);
 
     connect(m_closeBtn, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_picture, &SharePictureExport::scaleChosen, this, [this](int scale) {
         store([scale](StoredOptions &options) { options.setSharePictureScale(scale); });
     });
@@ -148,7 +158,9 @@ QWidget *ShareWindow::createStyleFrame()
         box->setMaxLength(4 * MaxCustomTextLength); // the rule itself is checked and shown
         box->setFont(colourEmojiFirst(font()));
         label->setBuddy(box);
-        QLabel *problem = makeProblemLabel(frame, prefix + QStringLiteral("ProblemLabel"));
+        QLabel *problem = makeProblemLabel(
+            frame, prefix + QStringLiteral("ProblemLabel"),
+            QStringLiteral("%1 text problem").arg(QString(caption).remove(u'&').chopped(1)));
         grid->addWidget(label, gridRow, 0);
         grid->addWidget(box, gridRow, 1);
         grid->addWidget(problem, gridRow, 2);
@@ -165,11 +177,21 @@ QWidget *ShareWindow::createStyleFrame()
     return frame;
 }
 
+// Escape closes the window once no control takes it: an open drop-down list takes it and
+// closes only itself.
+void ShareWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 QWidget *ShareWindow::createChatFrame()
 {
     auto *frame = named(new QGroupBox(QStringLiteral("Chat"), this), QStringLiteral("ChatFrame"));
     auto *grid = new QGridLayout(frame);
-    grid->setRowStretch(2, 1);
 
     grid->addWidget(
         named(new QLabel(QStringLiteral("Send to:"), frame), QStringLiteral("ChatLabel")), 0, 0);
@@ -188,6 +210,12 @@ QWidget *ShareWindow::createChatFrame()
     m_limitSpin->setKeyboardTracking(false); // cut again once the number is typed
     limitLabel->setBuddy(m_limitSpin);
     grid->addWidget(m_limitSpin, 1, 1);
+    // Beside the choice it is about: shortcodes for a chat that shows them as text.
+    m_styleNoteLabel = named(new QLabel(frame), QStringLiteral("StyleNoteLabel"));
+    m_styleNoteLabel->setWordWrap(true);
+    m_styleNoteLabel->setAccessibleName(QStringLiteral("Style note"));
+    grid->addWidget(m_styleNoteLabel, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
 
     connect(m_chatCombo, &QComboBox::currentIndexChanged, this, &ShareWindow::chatChanged);
     connect(m_limitSpin, &QSpinBox::valueChanged, this, &ShareWindow::limitChanged);
@@ -327,6 +355,11 @@ void ShareWindow::updateCustomControls()
     // Each custom text's broken rule beside it; none while the style is not custom.
     m_customFGProblemLabel->setText(custom ? customTextProblem(m_customFGBox->text()) : QString());
     m_customBGProblemLabel->setText(custom ? customTextProblem(m_customBGBox->text()) : QString());
+    // An empty label is hidden, so that a screen reader does not announce it.
+    m_customFGProblemLabel->setVisible(!m_customFGProblemLabel->text().isEmpty());
+    m_customBGProblemLabel->setVisible(!m_customBGProblemLabel->text().isEmpty());
+    m_styleNoteLabel->setText(shareStyleWarning(chosenStyle(), chosenChat()));
+    m_styleNoteLabel->setVisible(!m_styleNoteLabel->text().isEmpty());
 }
 
 void ShareWindow::refresh()

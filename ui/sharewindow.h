@@ -17,6 +17,7 @@ class SharePictureExport;
 class StoredOptions;
 class QBoxLayout;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *createStyleFrame();
@@ -97,6 +99,7 @@ private:
     QLabel *m_customFGProblemLabel = nullptr;
     QLabel *m_customBGProblemLabel = nullptr;
     QComboBox *m_chatCombo = nullptr;
+    QLabel *m_styleNoteLabel = nullptr;
     QSpinBox *m_limitSpin = nullptr;
     SharePictureExport *m_picture = nullptr;
     ShareMessageList *m_messages = nullptr;

@@ -55,8 +55,12 @@ void SharePipelineTest::sharesThePicture_data()
     QTest::newRow("codes, classic, fits")
         << u"HI"_s << ShareStyle::Codes << none << u"classic"_s << ShareProblem::None << 1
         << u"Fits in one message"_s << u"\r\n"_s;
-    QTest::newRow("emoji for mastodon, two messages")
-        << Birthday << ShareStyle::Emoji << none << u"mastodon"_s << ShareProblem::None << 2
+    // Mastodon counts each heart with its selector as one character: 445 in all.
+    QTest::newRow("emoji for mastodon, one post")
+        << Birthday << ShareStyle::Emoji << none << u"mastodon"_s << ShareProblem::None << 1
+        << u"Fits in one message"_s << u"\n"_s;
+    QTest::newRow("emoji for 500 code units, two messages")
+        << Birthday << ShareStyle::Emoji << none << u"custom 500"_s << ShareProblem::None << 2
         << u"2 messages"_s << u"\n"_s;
     QTest::newRow("shortcodes for a small limit")
         << Birthday << ShareStyle::Shortcodes << none << u"custom 300"_s << ShareProblem::None << 12
@@ -106,8 +110,10 @@ void SharePipelineTest::sharesThePicture()
     QCOMPARE(shared.hasWhole(), problem != ShareProblem::CustomText);
     QCOMPARE(shared.whole.isEmpty(), problem == ShareProblem::CustomText);
     QCOMPARE(shared.partLengths.size(), shared.parts.size());
+    QCOMPARE(shared.wholeLength,
+             format.chat ? format.chat->length(shared.whole) : shared.whole.size());
     for (qsizetype i = 0; i < shared.parts.size(); ++i) {
-        QCOMPARE(shared.partLengths[i], shared.parts[i].size());
+        QCOMPARE(shared.partLengths[i], format.chat->length(shared.parts[i]));
         QVERIFY(shared.partLengths[i] <= format.chat->limit);
         QVERIFY(shared.whole.contains(shared.parts[i]));
     }

@@ -7,6 +7,7 @@
 #include "chattarget.h"
 #include "controls.h"
 #include "emoticon.h"
+#include "plaintextcopy.h"
 #include "presets.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
@@ -109,10 +110,10 @@ QStringList shownParts(const ShareWindow *share)
 {
     QStringList parts;
     for (int number = 1;; ++number) {
-        auto *box = share->findChild<QPlainTextEdit *>(u"PartText%1"_s.arg(number));
+        auto *box = share->findChild<PlainTextBox *>(u"PartText%1"_s.arg(number));
         if (box == nullptr)
             return parts;
-        parts << box->toPlainText();
+        parts << box->shownText();
     }
 }
 
@@ -182,7 +183,8 @@ private slots:
     void tabGoesThroughTheChoicesThenEveryMessageThenThePictureButtons()
     {
         ShareProgram program;
-        program.generate(u"HAPPY\nBIRTHDAY\nTO YOU"_s, RedHeart, Star);
+        // Two Mastodon posts (Mastodon counts each heart with its selector as one character).
+        program.generate(u"HAPPY BIRTHDAY\nTO YOU\nAND MANY MORE"_s, RedHeart, Star);
         ShareWindow *share = program.openShare();
         choose(share, u"ChatCombo"_s, u"mastodon"_s);
         choose(share, u"StyleCombo"_s, u"emoji"_s);
@@ -236,7 +238,8 @@ private slots:
     void copyPutsPlainTextOfOnePartOnTheClipboard()
     {
         ShareProgram program;
-        program.generate(u"HAPPY\nBIRTHDAY\nTO YOU"_s, RedHeart, Star);
+        // Two Mastodon posts: Mastodon counts each heart with its selector as one character.
+        program.generate(u"HAPPY BIRTHDAY\nTO YOU\nAND MANY MORE"_s, RedHeart, Star);
         ShareWindow *share = program.openShare();
         choose(share, u"StyleCombo"_s, u"emoji"_s);
         choose(share, u"ChatCombo"_s, u"mastodon"_s);
@@ -250,15 +253,18 @@ private slots:
         QCOMPARE(clipboardText(), parts[1]);
         QVERIFY(clipboardText().startsWith(u"\u2764\uFE0F"_s)); // the heart with its selector
         QVERIFY(!clipboardText().contains(u'\r'));
+        // Lengths as Mastodon counts them: each heart with its selector is one character.
+        const ChatTarget &mastodon = *ChatTargets::find(u"mastodon"_s);
         QCOMPARE(labelText(share, u"PartLabel2"_s),
-                 u"Message 2: %1 characters (copied)"_s.arg(parts[1].size()));
-        QCOMPARE(labelText(share, u"PartLabel1"_s),
-                 u"Message 1: %1 characters"_s.arg(parts[0].size()));
+                 u"Message 2: %1 characters (copied)"_s.arg(mastodon.length(parts[1])));
+        QCOMPARE(labelText(share, u"PartLabel1"_s), u"Message 1: 479 characters"_s);
+        QVERIFY(parts[0].size() > 479);
 
         QTest::mouseClick(control<QPushButton>(share, u"CopyAllBtn"_s), Qt::LeftButton);
         QCOMPARE(clipboardFormats(), QStringList{u"text/plain"_s});
         QCOMPARE(clipboardText(), share->wholePicture());
-        // HAPPY and BIRTHDAY with the blank row after each, then TO YOU: the picture's rows.
+        // HAPPY BIRTHDAY and TO YOU with the blank row after each, then AND MANY MORE: the
+        // picture's rows.
         QCOMPARE(clipboardText().count(u'\n') + 1, 17);
     }
 

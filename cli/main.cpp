@@ -1,5 +1,7 @@
 #include "cliparser.h"
 #include "commandoutput.h"
+#include "fontlettering.h"
+#include "generation.h"
 #include "mosaigramversion.h"
 #include "textio.h"
 
@@ -10,14 +12,18 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     holdStandardStreams();
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(u"mosaigram-cli"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
-
     try {
+        // The request first: only a run that letters with a font (or lists the fonts) makes
+        // the Qt Gui application the font database needs; every other run stays on Qt Core.
         CliParser parser;
         const CliRequest request = parser.parse(argumentsFromArgv(argc, argv));
-        writeStandardOutput(commandOutput(parser, request));
+        StoredWhenAsked stored; // one reading of the store at most, for the whole run
+        const bool fonts =
+            request.command == Command::ListFonts || chosenFont(request, stored).has_value();
+        const auto app = makeApplication(argc, argv, fonts);
+        QCoreApplication::setApplicationName(u"mosaigram-cli"_s);
+        QCoreApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
+        writeStandardOutput(commandOutput(parser, request, stored));
         closeStandardOutput();
         return ExitSuccess;
     } catch (const CliFailure &failure) {

@@ -2,17 +2,37 @@
 
 #include "result.h"
 
+#include <QTextBoundaryFinder>
+
+int messageLength(const QString &text, LengthCounting counting)
+{
+    if (counting == LengthCounting::Utf16Units)
+        return static_cast<int>(text.size());
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (clusters.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
 const QList<ChatTarget> &ChatTargets::builtIn()
 {
+    using enum LengthCounting;
     static const QList<ChatTarget> table = {
-        {QStringLiteral("classic"), QStringLiteral("Classic messenger"), NormalMessageLimit,
-         LineBreaks::Classic},
-        {QStringLiteral("classic-booster"), QStringLiteral("Classic messenger with booster"),
-         BoostedMessageLimit, LineBreaks::Classic},
-        {QStringLiteral("discord"), QStringLiteral("Discord"), 2000, LineBreaks::Plain},
-        {QStringLiteral("slack"), QStringLiteral("Slack"), 4000, LineBreaks::Plain},
-        {QStringLiteral("telegram"), QStringLiteral("Telegram"), 4096, LineBreaks::Plain},
-        {QStringLiteral("mastodon"), QStringLiteral("Mastodon"), 500, LineBreaks::Plain},
+        {QStringLiteral("classic"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("ChatTarget", "Classic messenger")),
+         NormalMessageLimit, LineBreaks::Classic, Utf16Units, false},
+        {QStringLiteral("classic-booster"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("ChatTarget", "Classic messenger with booster")),
+         BoostedMessageLimit, LineBreaks::Classic, Utf16Units, false},
+        {QStringLiteral("discord"), QStringLiteral("Discord"), 2000, LineBreaks::Plain, Utf16Units,
+         true},
+        {QStringLiteral("slack"), QStringLiteral("Slack"), 4000, LineBreaks::Plain, Utf16Units,
+         true},
+        {QStringLiteral("telegram"), QStringLiteral("Telegram"), 4096, LineBreaks::Plain,
+         Utf16Units, false},
+        {QStringLiteral("mastodon"), QStringLiteral("Mastodon"), 500, LineBreaks::Plain,
+         GraphemeClusters, false},
     };
     return table;
 }
@@ -29,5 +49,22 @@ const ChatTarget *ChatTargets::find(const QString &id)
 ChatTarget ChatTargets::custom(int limit)
 {
     Q_ASSERT(isValidCustomLimit(limit));
-    return {QStringLiteral("custom"), QStringLiteral("Custom"), limit, LineBreaks::Plain};
+    return {CustomId, QString::fromUtf8(QT_TRANSLATE_NOOP("ChatTarget", "Custom")), limit,
+            LineBreaks::Plain};
+}
+
+const char *const ShortcodeWarningText =
+    QT_TRANSLATE_NOOP("ChatTarget", "%1 shows shortcodes such as :smiley: as text, not as emoji: "
+                                    "choose the emoji style for it.");
+
+bool warnsOfShortcodes(ShareStyle style, const ChatTarget &chat)
+{
+    return style == ShareStyle::Shortcodes && !chat.showsShortcodes;
+}
+
+QString shareStyleWarning(ShareStyle style, const ChatTarget &chat)
+{
+    if (!warnsOfShortcodes(style, chat))
+        return {};
+    return QString::fromUtf8(ShortcodeWarningText).arg(chat.name);
 }

@@ -40,6 +40,35 @@ bool isLineBreakOrControl(char32_t c)
     }
 }
 
+// Characters that reorder the text around them: the marks and the embedding, override and
+// isolate controls.
+bool isBidiControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isRightToLeft(char32_t c)
+{
+    const QChar::Direction direction = QChar::direction(c);
+    return direction == QChar::DirR || direction == QChar::DirAL;
+}
+
+// A character that draws nothing of its own: a format character (zero-width space, soft
+// hyphen, joiners), a combining mark, or a filler that fonts leave blank.
+bool isInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+    }
+}
+
 // The grid's rows without their line breaks, and whether a line break follows the last one.
 // GridText ends with CR LF unless its last row is a bottom margin row; GridHeight tells an
 // empty bottom margin row apart from that final line break.
@@ -104,22 +133,51 @@ CellTexts catalogueCellTexts(ShareStyle style, int foregroundPosition, int backg
             catalogueCellText(style, backgroundPosition)};
 }
 
-QString customTextProblem(const QString &text)
+const char *customTextProblemSource(const QString &text)
 {
     const QList<uint> characters = text.toUcs4();
     if (characters.isEmpty())
-        return QStringLiteral("The text is empty.");
+        return QT_TRANSLATE_NOOP("ShareStyle", "The text is empty.");
     if (characters.size() > MaxCustomTextLength)
-        return QStringLiteral("The text is longer than %1 characters.").arg(MaxCustomTextLength);
+        return QT_TRANSLATE_NOOP("ShareStyle", "The text is longer than %1 characters.");
     bool onlySpace = true;
+    bool visible = false;
     for (uint c : characters) {
         if (isLineBreakOrControl(c))
-            return QStringLiteral("The text holds a line break or another control character.");
+            return QT_TRANSLATE_NOOP("ShareStyle",
+                                     "The text holds a line break or another control character.");
+        if (isBidiControl(c))
+            return QT_TRANSLATE_NOOP("ShareStyle",
+                                     "The text holds a right-to-left or left-to-right mark or "
+                                     "another direction control, which would mirror the picture "
+                                     "in chats.");
+        if (isRightToLeft(c))
+            return QT_TRANSLATE_NOOP("ShareStyle",
+                                     "The text holds a right-to-left letter (such as Hebrew or "
+                                     "Arabic): chats would lay the rows out right to left, "
+                                     "mirroring the picture.");
         onlySpace = onlySpace && QChar::isSpace(c);
+        visible = visible || (!QChar::isSpace(c) && !isInvisible(c));
     }
     if (onlySpace)
-        return QStringLiteral("The text is only white space.");
-    return {};
+        return QT_TRANSLATE_NOOP("ShareStyle", "The text is only white space.");
+    if (!visible)
+        return QT_TRANSLATE_NOOP("ShareStyle",
+                                 "The text shows nothing: it holds only invisible characters "
+                                 "(zero-width, soft hyphens, combining marks or format "
+                                 "characters).");
+    return nullptr;
+}
+
+QString customTextProblem(const QString &text)
+{
+    const char *problem = customTextProblemSource(text);
+    return problem == nullptr ? QString() : fillCustomTextProblem(QString::fromUtf8(problem));
+}
+
+QString fillCustomTextProblem(const QString &sentence)
+{
+    return sentence.contains(u"%1") ? sentence.arg(MaxCustomTextLength) : sentence;
 }
 
 QString StyledPicture::lineBreak() const
@@ -143,8 +201,11 @@ StyledPicture stylePicture(const MessageGrid &grid, const CellTexts &cells, Line
     const QStringList gridRowTexts = gridRows(grid, finalBreak);
     picture.finalBreak = finalBreak && lineBreaks == LineBreaks::Classic;
     picture.rows.reserve(gridRowTexts.size());
-    for (const QString &gridRow : gridRowTexts)
+    picture.filledRows.reserve(gridRowTexts.size());
+    for (const QString &gridRow : gridRowTexts) {
         picture.rows.append(styledRow(gridRow, cells));
+        picture.filledRows.append(gridRow.contains(u'1'));
+    }
     picture.rowLines = grid.RowLines.size() == picture.rows.size()
                            ? grid.RowLines
                            : QList<qint32>(picture.rows.size(), 0);

@@ -142,6 +142,25 @@ Die Adresse der Website lautet:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ChatTarget</name>
+    <message>
+        <source>Classic messenger</source>
+        <translation>Klassischer Messenger</translation>
+    </message>
+    <message>
+        <source>Classic messenger with booster</source>
+        <translation>Klassischer Messenger mit Booster</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener</translation>
+    </message>
+    <message>
+        <source>%1 shows shortcodes such as :smiley: as text, not as emoji: choose the emoji style for it.</source>
+        <translation>%1 zeigt Kurzcodes wie :smiley: als Text, nicht als Emoji: Wählen Sie dafür den Emoji-Stil.</translation>
+    </message>
+</context>
+<context>
     <name>Emoticon</name>
     <message>
         <source>Open-mouthed smiley</source>
@@ -233,6 +252,53 @@ Die Adresse der Website lautet:<byte value="xd"/>
     <message>
         <source>An unknown error occured during translation.</source>
         <translation>Beim Umwandeln ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>LetteringPage</name>
+    <message>
+        <source>Font Not Available</source>
+        <translation>Schrift nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Choose another font on the Lettering page of the Options.</source>
+        <translation>Wählen Sie auf der Seite „Schrift“ der Einstellungen eine andere Schrift.</translation>
+    </message>
+    <message>
+        <source>Block letters (A to Z)</source>
+        <translation>Blockbuchstaben (A bis Z)</translation>
+    </message>
+    <message>
+        <source>Letters from a font:</source>
+        <translation>Buchstaben einer Schrift:</translation>
+    </message>
+    <message>
+        <source>Font File...</source>
+        <translation>Schriftdatei...</translation>
+    </message>
+    <message>
+        <source>Height in cells:</source>
+        <translation>Höhe (Zellen):</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font File</source>
+        <translation>Schriftdatei</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc);;All files (*)</source>
+        <translation>Schriften (*.ttf *.otf *.ttc);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -347,6 +413,17 @@ Die Adresse der Website lautet:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>MessageSplit</name>
+    <message>
+        <source>A limit of %1 characters is too small for a message: it must be at least %2.</source>
+        <translation>Ein Limit von %1 Zeichen ist zu klein für eine Nachricht: Es muss mindestens %2 sein.</translation>
+    </message>
+    <message>
+        <source>A row of text line %1 is %2 characters long, over the limit of %3 characters for one message: no split can make it fit.</source>
+        <translation>Eine Zeile der Textzeile %1 ist %2 Zeichen lang, über dem Limit von %3 Zeichen für eine Nachricht: Keine Aufteilung kann sie unterbringen.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsFrm</name>
     <message>
         <source>Select Colour...</source>
@@ -456,6 +533,14 @@ Die Adresse der Website lautet:<byte value="xd"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Lettering</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Block letters or letters from a font.</source>
+        <translation>Blockbuchstaben oder Buchstaben einer Schrift.</translation>
+    </message>
 </context>
 <context>
     <name>Preset</name>
@@ -515,6 +600,209 @@ Die Adresse der Website lautet:<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMessageList</name>
+    <message>
+        <source>No picture yet: type a text and press Generate Mosaigram, or load a preset, in the main window.</source>
+        <translation>Noch kein Bild: Geben Sie im Hauptfenster einen Text ein und klicken Sie auf „Mosaigramm erzeugen“ oder laden Sie eine Vorlage.</translation>
+    </message>
+    <message>
+        <source>Nothing to share: none of the text&apos;s characters can be drawn (digits and signs need extended characters, in Options).</source>
+        <translation>Nichts zu teilen: Keines der Zeichen des Textes kann gezeichnet werden (Ziffern und Zeichen brauchen erweiterte Zeichen, in den Einstellungen).</translation>
+    </message>
+    <message>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Geben Sie beide eigenen Texte an und beachten Sie die Regeln daneben.</translation>
+    </message>
+    <message>
+        <source>Message %1: %2 characters</source>
+        <translation>Nachricht %1: %2 Zeichen</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (kopiert)</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>&amp;Alle kopieren</translation>
+    </message>
+    <message>
+        <source>The whole picture: %1 characters</source>
+        <translation>Das ganze Bild: %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Message %1</source>
+        <translation>Nachricht %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharePictureExport</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Maßstab:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>&amp;Transparenter Hintergrund</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Picture</source>
+        <translation>Bild k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>No picture yet</source>
+        <translation>Noch kein Bild</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (kopiert)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ShareStyle</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Der Text ist leer.</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters.</source>
+        <translation>Der Text ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The text holds a line break or another control character.</source>
+        <translation>Der Text enthält einen Zeilenumbruch oder ein anderes Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left or left-to-right mark or another direction control, which would mirror the picture in chats.</source>
+        <translation>Der Text enthält eine Richtungsmarke oder ein anderes Richtungszeichen, das das Bild in Chats spiegeln würde.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left letter (such as Hebrew or Arabic): chats would lay the rows out right to left, mirroring the picture.</source>
+        <translation>Der Text enthält einen Buchstaben, der von rechts nach links läuft (etwa Hebräisch oder Arabisch): Chats würden die Zeilen spiegeln.</translation>
+    </message>
+    <message>
+        <source>The text is only white space.</source>
+        <translation>Der Text besteht nur aus Leerraum.</translation>
+    </message>
+    <message>
+        <source>The text shows nothing: it holds only invisible characters (zero-width, soft hyphens, combining marks or format characters).</source>
+        <translation>Der Text zeigt nichts: Er enthält nur unsichtbare Zeichen (Nullbreite, weiche Trennstriche, kombinierende Zeichen oder Formatzeichen).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareWindow</name>
+    <message>
+        <source>Emoticon codes, as in Results</source>
+        <translation>Emoticon-Codes wie im Ergebnis</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Shortcodes such as :smiley:</source>
+        <translation>Kurzcodes wie :smiley:</translation>
+    </message>
+    <message>
+        <source>Custom texts</source>
+        <translation>Eigene Texte</translation>
+    </message>
+    <message>
+        <source>Share Mosaigram</source>
+        <translation>Mosaigramm teilen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Cells as:</source>
+        <translation>Zellen als:</translation>
+    </message>
+    <message>
+        <source>%1 text problem</source>
+        <translation>Problem mit Text „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Foreground:</source>
+        <translation>&amp;Vordergrund:</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Send to:</source>
+        <translation>Senden an:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener</translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation>&amp;Limit:</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> Zeichen</translation>
+    </message>
+    <message>
+        <source>Style note</source>
+        <translation>Hinweis zum Stil</translation>
+    </message>
+</context>
+<context>
+    <name>SharedPicture</name>
+    <message>
+        <source>Fits in one message</source>
+        <translation>Passt in eine Nachricht</translation>
+    </message>
+    <message>
+        <source>%1 messages</source>
+        <translation>%1 Nachrichten</translation>
     </message>
 </context>
 <context>

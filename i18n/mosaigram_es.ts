@@ -142,6 +142,25 @@ La dirección del sitio web es:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ChatTarget</name>
+    <message>
+        <source>Classic messenger</source>
+        <translation>Mensajería clásica</translation>
+    </message>
+    <message>
+        <source>Classic messenger with booster</source>
+        <translation>Mensajería clásica con booster</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>%1 shows shortcodes such as :smiley: as text, not as emoji: choose the emoji style for it.</source>
+        <translation>%1 muestra los códigos cortos como :smiley: como texto, no como emoji: elija el estilo emoji.</translation>
+    </message>
+</context>
+<context>
     <name>Emoticon</name>
     <message>
         <source>Open-mouthed smiley</source>
@@ -233,6 +252,53 @@ La dirección del sitio web es:<byte value="xd"/>
     <message>
         <source>An unknown error occured during translation.</source>
         <translation>Se produjo un error desconocido durante la conversión.</translation>
+    </message>
+</context>
+<context>
+    <name>LetteringPage</name>
+    <message>
+        <source>Font Not Available</source>
+        <translation>Fuente no disponible</translation>
+    </message>
+    <message>
+        <source>Choose another font on the Lettering page of the Options.</source>
+        <translation>Elija otra fuente en la página Letras de las opciones.</translation>
+    </message>
+    <message>
+        <source>Block letters (A to Z)</source>
+        <translation>Letras de bloques (A a Z)</translation>
+    </message>
+    <message>
+        <source>Letters from a font:</source>
+        <translation>Letras de una fuente:</translation>
+    </message>
+    <message>
+        <source>Font File...</source>
+        <translation>Archivo...</translation>
+    </message>
+    <message>
+        <source>Height in cells:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font File</source>
+        <translation>Archivo de fuente</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc);;All files (*)</source>
+        <translation>Fuentes (*.ttf *.otf *.ttc);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -347,6 +413,17 @@ La dirección del sitio web es:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>MessageSplit</name>
+    <message>
+        <source>A limit of %1 characters is too small for a message: it must be at least %2.</source>
+        <translation>Un límite de %1 caracteres es demasiado pequeño para un mensaje: debe ser al menos %2.</translation>
+    </message>
+    <message>
+        <source>A row of text line %1 is %2 characters long, over the limit of %3 characters for one message: no split can make it fit.</source>
+        <translation>Una fila de la línea de texto %1 tiene %2 caracteres, más que el límite de %3 caracteres por mensaje: ninguna división puede hacerla caber.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsFrm</name>
     <message>
         <source>Select Colour...</source>
@@ -456,6 +533,14 @@ La dirección del sitio web es:<byte value="xd"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Lettering</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Block letters or letters from a font.</source>
+        <translation>Letras de bloques o letras de una fuente.</translation>
+    </message>
 </context>
 <context>
     <name>Preset</name>
@@ -515,6 +600,209 @@ La dirección del sitio web es:<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Vacía</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMessageList</name>
+    <message>
+        <source>No picture yet: type a text and press Generate Mosaigram, or load a preset, in the main window.</source>
+        <translation>Aún no hay imagen: escriba un texto y pulse «Generar mosaigrama» o cargue una plantilla, en la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Nothing to share: none of the text&apos;s characters can be drawn (digits and signs need extended characters, in Options).</source>
+        <translation>Nada que compartir: ningún carácter del texto se puede dibujar (dígitos y signos necesitan caracteres extendidos, en Opciones).</translation>
+    </message>
+    <message>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Escriba los dos textos personalizados, según las reglas indicadas al lado.</translation>
+    </message>
+    <message>
+        <source>Message %1: %2 characters</source>
+        <translation>Mensaje %1: %2 caracteres</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (copiado)</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copiar &amp;todo</translation>
+    </message>
+    <message>
+        <source>The whole picture: %1 characters</source>
+        <translation>La imagen entera: %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Message %1</source>
+        <translation>Mensaje %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharePictureExport</name>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>Fondo &amp;transparente</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Guardar &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Picture</source>
+        <translation>C&amp;opiar imagen</translation>
+    </message>
+    <message>
+        <source>No picture yet</source>
+        <translation>Aún no hay imagen</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (copiada)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ShareStyle</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>El texto está vacío.</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters.</source>
+        <translation>El texto tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The text holds a line break or another control character.</source>
+        <translation>El texto contiene un salto de línea u otro carácter de control.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left or left-to-right mark or another direction control, which would mirror the picture in chats.</source>
+        <translation>El texto contiene una marca de dirección u otro control de dirección, que reflejaría la imagen en los chats.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left letter (such as Hebrew or Arabic): chats would lay the rows out right to left, mirroring the picture.</source>
+        <translation>El texto contiene una letra de derecha a izquierda (como hebreo o árabe): los chats reflejarían las filas.</translation>
+    </message>
+    <message>
+        <source>The text is only white space.</source>
+        <translation>El texto solo tiene espacios.</translation>
+    </message>
+    <message>
+        <source>The text shows nothing: it holds only invisible characters (zero-width, soft hyphens, combining marks or format characters).</source>
+        <translation>El texto no muestra nada: solo contiene caracteres invisibles (ancho cero, guiones suaves, marcas combinantes o de formato).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareWindow</name>
+    <message>
+        <source>Emoticon codes, as in Results</source>
+        <translation>Códigos de emoticonos, como el resultado</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Shortcodes such as :smiley:</source>
+        <translation>Códigos cortos como :smiley:</translation>
+    </message>
+    <message>
+        <source>Custom texts</source>
+        <translation>Textos personalizados</translation>
+    </message>
+    <message>
+        <source>Share Mosaigram</source>
+        <translation>Compartir mosaigrama</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Cells as:</source>
+        <translation>Celdas como:</translation>
+    </message>
+    <message>
+        <source>%1 text problem</source>
+        <translation>Problema del texto %1</translation>
+    </message>
+    <message>
+        <source>&amp;Foreground:</source>
+        <translation>&amp;Primer plano:</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Fondo:</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Send to:</source>
+        <translation>Enviar a:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation>&amp;Límite:</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> caracteres</translation>
+    </message>
+    <message>
+        <source>Style note</source>
+        <translation>Nota sobre el estilo</translation>
+    </message>
+</context>
+<context>
+    <name>SharedPicture</name>
+    <message>
+        <source>Fits in one message</source>
+        <translation>Cabe en un mensaje</translation>
+    </message>
+    <message>
+        <source>%1 messages</source>
+        <translation>%1 mensajes</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,25 @@ L’adresse du site web est :<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ChatTarget</name>
+    <message>
+        <source>Classic messenger</source>
+        <translation>Messagerie classique</translation>
+    </message>
+    <message>
+        <source>Classic messenger with booster</source>
+        <translation>Messagerie classique avec booster</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>%1 shows shortcodes such as :smiley: as text, not as emoji: choose the emoji style for it.</source>
+        <translation>%1 affiche les codes courts comme :smiley: en texte, pas en emoji : choisissez le style emoji.</translation>
+    </message>
+</context>
+<context>
     <name>Emoticon</name>
     <message>
         <source>Open-mouthed smiley</source>
@@ -233,6 +252,53 @@ L’adresse du site web est :<byte value="xd"/>
     <message>
         <source>An unknown error occured during translation.</source>
         <translation>Une erreur inconnue s’est produite pendant la conversion.</translation>
+    </message>
+</context>
+<context>
+    <name>LetteringPage</name>
+    <message>
+        <source>Font Not Available</source>
+        <translation>Police non disponible</translation>
+    </message>
+    <message>
+        <source>Choose another font on the Lettering page of the Options.</source>
+        <translation>Choisissez une autre police dans la page Lettrage des options.</translation>
+    </message>
+    <message>
+        <source>Block letters (A to Z)</source>
+        <translation>Lettres blocs (A à Z)</translation>
+    </message>
+    <message>
+        <source>Letters from a font:</source>
+        <translation>Lettres d’une police :</translation>
+    </message>
+    <message>
+        <source>Font File...</source>
+        <translation>Fichier...</translation>
+    </message>
+    <message>
+        <source>Height in cells:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font File</source>
+        <translation>Fichier de police</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc);;All files (*)</source>
+        <translation>Polices (*.ttf *.otf *.ttc);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -347,6 +413,17 @@ L’adresse du site web est :<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>MessageSplit</name>
+    <message>
+        <source>A limit of %1 characters is too small for a message: it must be at least %2.</source>
+        <translation>Une limite de %1 caractères est trop petite pour un message : elle doit être d’au moins %2.</translation>
+    </message>
+    <message>
+        <source>A row of text line %1 is %2 characters long, over the limit of %3 characters for one message: no split can make it fit.</source>
+        <translation>Une rangée de la ligne de texte %1 fait %2 caractères, au-delà de la limite de %3 caractères par message : aucun découpage ne peut la faire tenir.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsFrm</name>
     <message>
         <source>Select Colour...</source>
@@ -456,6 +533,14 @@ L’adresse du site web est :<byte value="xd"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Lettering</source>
+        <translation>Lettrage</translation>
+    </message>
+    <message>
+        <source>Block letters or letters from a font.</source>
+        <translation>Lettres blocs ou lettres d’une police.</translation>
+    </message>
 </context>
 <context>
     <name>Preset</name>
@@ -515,6 +600,209 @@ L’adresse du site web est :<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMessageList</name>
+    <message>
+        <source>No picture yet: type a text and press Generate Mosaigram, or load a preset, in the main window.</source>
+        <translation>Pas encore d’image : saisissez un texte et cliquez sur « Créer le mosaigramme », ou chargez un modèle, dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Nothing to share: none of the text&apos;s characters can be drawn (digits and signs need extended characters, in Options).</source>
+        <translation>Rien à partager : aucun caractère du texte ne peut être dessiné (chiffres et signes demandent les caractères étendus, dans les options).</translation>
+    </message>
+    <message>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Saisissez les deux textes personnalisés, selon les règles indiquées à côté.</translation>
+    </message>
+    <message>
+        <source>Message %1: %2 characters</source>
+        <translation>Message %1 : %2 caractères</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (copié)</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>&amp;Tout copier</translation>
+    </message>
+    <message>
+        <source>The whole picture: %1 characters</source>
+        <translation>L’image entière : %1 caractères</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Message %1</source>
+        <translation>Message %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharePictureExport</name>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>É&amp;chelle :</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>Fond &amp;transparent</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Enregistrer l’&amp;image...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Picture</source>
+        <translation>C&amp;opier l’image</translation>
+    </message>
+    <message>
+        <source>No picture yet</source>
+        <translation>Pas encore d’image</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (copiée)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+</context>
+<context>
+    <name>ShareStyle</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Le texte est vide.</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters.</source>
+        <translation>Le texte dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The text holds a line break or another control character.</source>
+        <translation>Le texte contient un saut de ligne ou un autre caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left or left-to-right mark or another direction control, which would mirror the picture in chats.</source>
+        <translation>Le texte contient une marque de direction ou un autre contrôle de direction, qui inverserait l’image dans les chats.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left letter (such as Hebrew or Arabic): chats would lay the rows out right to left, mirroring the picture.</source>
+        <translation>Le texte contient une lettre écrite de droite à gauche (hébreu, arabe) : les chats inverseraient les rangées.</translation>
+    </message>
+    <message>
+        <source>The text is only white space.</source>
+        <translation>Le texte ne contient que des espaces.</translation>
+    </message>
+    <message>
+        <source>The text shows nothing: it holds only invisible characters (zero-width, soft hyphens, combining marks or format characters).</source>
+        <translation>Le texte n’affiche rien : il ne contient que des caractères invisibles (chasse nulle, traits d’union conditionnels, diacritiques ou caractères de format).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareWindow</name>
+    <message>
+        <source>Emoticon codes, as in Results</source>
+        <translation>Codes d’émoticônes, comme le résultat</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Shortcodes such as :smiley:</source>
+        <translation>Codes courts comme :smiley:</translation>
+    </message>
+    <message>
+        <source>Custom texts</source>
+        <translation>Textes personnalisés</translation>
+    </message>
+    <message>
+        <source>Share Mosaigram</source>
+        <translation>Partager le mosaigramme</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Cells as:</source>
+        <translation>Cellules en :</translation>
+    </message>
+    <message>
+        <source>%1 text problem</source>
+        <translation>Problème du texte %1</translation>
+    </message>
+    <message>
+        <source>&amp;Foreground:</source>
+        <translation>&amp;Premier plan :</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Fond :</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Send to:</source>
+        <translation>Envoyer à :</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation>&amp;Limite :</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> caractères</translation>
+    </message>
+    <message>
+        <source>Style note</source>
+        <translation>Remarque sur le style</translation>
+    </message>
+</context>
+<context>
+    <name>SharedPicture</name>
+    <message>
+        <source>Fits in one message</source>
+        <translation>Tient en un message</translation>
+    </message>
+    <message>
+        <source>%1 messages</source>
+        <translation>%1 messages</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,25 @@ O endereço do site é:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ChatTarget</name>
+    <message>
+        <source>Classic messenger</source>
+        <translation>Mensageiro clássico</translation>
+    </message>
+    <message>
+        <source>Classic messenger with booster</source>
+        <translation>Mensageiro clássico com booster</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>%1 shows shortcodes such as :smiley: as text, not as emoji: choose the emoji style for it.</source>
+        <translation>%1 mostra códigos curtos como :smiley: como texto, não como emoji: escolha o estilo emoji.</translation>
+    </message>
+</context>
+<context>
     <name>Emoticon</name>
     <message>
         <source>Open-mouthed smiley</source>
@@ -233,6 +252,53 @@ O endereço do site é:<byte value="xd"/>
     <message>
         <source>An unknown error occured during translation.</source>
         <translation>Ocorreu um erro desconhecido durante a conversão.</translation>
+    </message>
+</context>
+<context>
+    <name>LetteringPage</name>
+    <message>
+        <source>Font Not Available</source>
+        <translation>Fonte indisponível</translation>
+    </message>
+    <message>
+        <source>Choose another font on the Lettering page of the Options.</source>
+        <translation>Escolha outra fonte na página Letras das opções.</translation>
+    </message>
+    <message>
+        <source>Block letters (A to Z)</source>
+        <translation>Letras em bloco (A a Z)</translation>
+    </message>
+    <message>
+        <source>Letters from a font:</source>
+        <translation>Letras de uma fonte:</translation>
+    </message>
+    <message>
+        <source>Font File...</source>
+        <translation>Arquivo...</translation>
+    </message>
+    <message>
+        <source>Height in cells:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Font File</source>
+        <translation>Arquivo de fonte</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc);;All files (*)</source>
+        <translation>Fontes (*.ttf *.otf *.ttc);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -347,6 +413,17 @@ O endereço do site é:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>MessageSplit</name>
+    <message>
+        <source>A limit of %1 characters is too small for a message: it must be at least %2.</source>
+        <translation>Um limite de %1 caracteres é pequeno demais para uma mensagem: deve ser de pelo menos %2.</translation>
+    </message>
+    <message>
+        <source>A row of text line %1 is %2 characters long, over the limit of %3 characters for one message: no split can make it fit.</source>
+        <translation>Uma fileira da linha de texto %1 tem %2 caracteres, acima do limite de %3 caracteres por mensagem: nenhuma divisão a faz caber.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsFrm</name>
     <message>
         <source>Select Colour...</source>
@@ -354,7 +431,7 @@ O endereço do site é:<byte value="xd"/>
     </message>
     <message>
         <source>%1 holds &quot;%2&quot; in %3; its default is shown instead.</source>
-        <translation>%1 contém "%2" em %3; o valor padrão é exibido no lugar.</translation>
+        <translation>%1 contém &quot;%2&quot; em %3; o valor padrão é exibido no lugar.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -456,6 +533,14 @@ O endereço do site é:<byte value="xd"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Lettering</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Block letters or letters from a font.</source>
+        <translation>Letras em bloco ou letras de uma fonte.</translation>
+    </message>
 </context>
 <context>
     <name>Preset</name>
@@ -515,6 +600,209 @@ O endereço do site é:<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Vazia</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMessageList</name>
+    <message>
+        <source>No picture yet: type a text and press Generate Mosaigram, or load a preset, in the main window.</source>
+        <translation>Ainda não há imagem: digite um texto e clique em “Gerar mosaigrama” ou carregue um modelo, na janela principal.</translation>
+    </message>
+    <message>
+        <source>Nothing to share: none of the text&apos;s characters can be drawn (digits and signs need extended characters, in Options).</source>
+        <translation>Nada para compartilhar: nenhum caractere do texto pode ser desenhado (dígitos e sinais precisam de caracteres estendidos, nas Opções).</translation>
+    </message>
+    <message>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Digite os dois textos personalizados, seguindo as regras indicadas ao lado.</translation>
+    </message>
+    <message>
+        <source>Message %1: %2 characters</source>
+        <translation>Mensagem %1: %2 caracteres</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (copiada)</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Copiar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>The whole picture: %1 characters</source>
+        <translation>A imagem inteira: %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Message %1</source>
+        <translation>Mensagem %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharePictureExport</name>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Escala:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>Fundo &amp;transparente</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Salvar &amp;imagem...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Picture</source>
+        <translation>C&amp;opiar imagem</translation>
+    </message>
+    <message>
+        <source>No picture yet</source>
+        <translation>Ainda não há imagem</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (copiada)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+</context>
+<context>
+    <name>ShareStyle</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>O texto está vazio.</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters.</source>
+        <translation>O texto tem mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The text holds a line break or another control character.</source>
+        <translation>O texto contém uma quebra de linha ou outro caractere de controle.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left or left-to-right mark or another direction control, which would mirror the picture in chats.</source>
+        <translation>O texto contém uma marca de direção ou outro controle de direção, que espelharia a imagem nos chats.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left letter (such as Hebrew or Arabic): chats would lay the rows out right to left, mirroring the picture.</source>
+        <translation>O texto contém uma letra da direita para a esquerda (como hebraico ou árabe): os chats espelhariam as fileiras.</translation>
+    </message>
+    <message>
+        <source>The text is only white space.</source>
+        <translation>O texto só tem espaços.</translation>
+    </message>
+    <message>
+        <source>The text shows nothing: it holds only invisible characters (zero-width, soft hyphens, combining marks or format characters).</source>
+        <translation>O texto não mostra nada: só contém caracteres invisíveis (largura zero, hifens suaves, marcas combinantes ou de formato).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareWindow</name>
+    <message>
+        <source>Emoticon codes, as in Results</source>
+        <translation>Códigos de emoticons, como no resultado</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Shortcodes such as :smiley:</source>
+        <translation>Códigos curtos como :smiley:</translation>
+    </message>
+    <message>
+        <source>Custom texts</source>
+        <translation>Textos personalizados</translation>
+    </message>
+    <message>
+        <source>Share Mosaigram</source>
+        <translation>Compartilhar mosaigrama</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Cells as:</source>
+        <translation>Células como:</translation>
+    </message>
+    <message>
+        <source>%1 text problem</source>
+        <translation>Problema do texto %1</translation>
+    </message>
+    <message>
+        <source>&amp;Foreground:</source>
+        <translation>&amp;Primeiro plano:</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Fundo:</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Send to:</source>
+        <translation>Enviar para:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation>&amp;Limite:</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> caracteres</translation>
+    </message>
+    <message>
+        <source>Style note</source>
+        <translation>Nota sobre o estilo</translation>
+    </message>
+</context>
+<context>
+    <name>SharedPicture</name>
+    <message>
+        <source>Fits in one message</source>
+        <translation>Cabe em uma mensagem</translation>
+    </message>
+    <message>
+        <source>%1 messages</source>
+        <translation>%1 mensagens</translation>
     </message>
 </context>
 <context>

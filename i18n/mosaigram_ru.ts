@@ -142,6 +142,25 @@ The web-site url is:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ChatTarget</name>
+    <message>
+        <source>Classic messenger</source>
+        <translation>Классический мессенджер</translation>
+    </message>
+    <message>
+        <source>Classic messenger with booster</source>
+        <translation>Классический мессенджер с бустером</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>%1 shows shortcodes such as :smiley: as text, not as emoji: choose the emoji style for it.</source>
+        <translation>%1 показывает короткие коды вроде :smiley: текстом, а не эмодзи: выберите стиль «Эмодзи».</translation>
+    </message>
+</context>
+<context>
     <name>Emoticon</name>
     <message>
         <source>Open-mouthed smiley</source>
@@ -233,6 +252,53 @@ The web-site url is:<byte value="xd"/>
     <message>
         <source>An unknown error occured during translation.</source>
         <translation>При преобразовании произошла неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>LetteringPage</name>
+    <message>
+        <source>Font Not Available</source>
+        <translation>Шрифт недоступен</translation>
+    </message>
+    <message>
+        <source>Choose another font on the Lettering page of the Options.</source>
+        <translation>Выберите другой шрифт на странице «Буквы» в параметрах.</translation>
+    </message>
+    <message>
+        <source>Block letters (A to Z)</source>
+        <translation>Блочные буквы (A–Z)</translation>
+    </message>
+    <message>
+        <source>Letters from a font:</source>
+        <translation>Буквы из шрифта:</translation>
+    </message>
+    <message>
+        <source>Font File...</source>
+        <translation>Файл...</translation>
+    </message>
+    <message>
+        <source>Height in cells:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Font File</source>
+        <translation>Файл шрифта</translation>
+    </message>
+    <message>
+        <source>Fonts (*.ttf *.otf *.ttc);;All files (*)</source>
+        <translation>Шрифты (*.ttf *.otf *.ttc);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -347,6 +413,17 @@ The web-site url is:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>MessageSplit</name>
+    <message>
+        <source>A limit of %1 characters is too small for a message: it must be at least %2.</source>
+        <translation>Лимит в %1 символов слишком мал для сообщения: нужно не меньше %2.</translation>
+    </message>
+    <message>
+        <source>A row of text line %1 is %2 characters long, over the limit of %3 characters for one message: no split can make it fit.</source>
+        <translation>Ряд строки текста %1 длиной %2 символов превышает лимит в %3 символов на сообщение: никакое деление не поможет.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsFrm</name>
     <message>
         <source>Select Colour...</source>
@@ -456,6 +533,14 @@ The web-site url is:<byte value="xd"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Lettering</source>
+        <translation>Буквы</translation>
+    </message>
+    <message>
+        <source>Block letters or letters from a font.</source>
+        <translation>Блочные буквы или буквы из шрифта.</translation>
+    </message>
 </context>
 <context>
     <name>Preset</name>
@@ -515,6 +600,209 @@ The web-site url is:<byte value="xd"/>
     <message>
         <source>Empty</source>
         <translation>Пусто</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMessageList</name>
+    <message>
+        <source>No picture yet: type a text and press Generate Mosaigram, or load a preset, in the main window.</source>
+        <translation>Картинки пока нет: введите текст и нажмите «Создать мозаиграмму» или загрузите шаблон в главном окне.</translation>
+    </message>
+    <message>
+        <source>Nothing to share: none of the text&apos;s characters can be drawn (digits and signs need extended characters, in Options).</source>
+        <translation>Нечем поделиться: ни один символ текста нельзя нарисовать (для цифр и знаков нужны расширенные символы в параметрах).</translation>
+    </message>
+    <message>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Введите оба своих текста по правилам, указанным рядом.</translation>
+    </message>
+    <message>
+        <source>Message %1: %2 characters</source>
+        <translation>Сообщение %1: символов: %2</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (скопировано)</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Копировать &amp;всё</translation>
+    </message>
+    <message>
+        <source>The whole picture: %1 characters</source>
+        <translation>Вся картинка: символов: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Message %1</source>
+        <translation>Сообщение %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharePictureExport</name>
+    <message>
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Масштаб:</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>&amp;Прозрачный фон</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture...</source>
+        <translation>Сохранить &amp;картинку...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Picture</source>
+        <translation>К&amp;опировать картинку</translation>
+    </message>
+    <message>
+        <source>No picture yet</source>
+        <translation>Картинки пока нет</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 пикс.</translation>
+    </message>
+    <message>
+        <source> (copied)</source>
+        <translation> (скопирована)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Сохранить картинку</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Картинки PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Копировать картинку</translation>
+    </message>
+</context>
+<context>
+    <name>ShareStyle</name>
+    <message>
+        <source>The text is empty.</source>
+        <translation>Текст пуст.</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters.</source>
+        <translation>Текст длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>The text holds a line break or another control character.</source>
+        <translation>В тексте есть перевод строки или другой управляющий символ.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left or left-to-right mark or another direction control, which would mirror the picture in chats.</source>
+        <translation>В тексте есть метка или другой символ направления письма: в чатах картинка отразится зеркально.</translation>
+    </message>
+    <message>
+        <source>The text holds a right-to-left letter (such as Hebrew or Arabic): chats would lay the rows out right to left, mirroring the picture.</source>
+        <translation>В тексте есть буква письма справа налево (иврит, арабский): чаты отразят ряды зеркально.</translation>
+    </message>
+    <message>
+        <source>The text is only white space.</source>
+        <translation>Текст состоит только из пробелов.</translation>
+    </message>
+    <message>
+        <source>The text shows nothing: it holds only invisible characters (zero-width, soft hyphens, combining marks or format characters).</source>
+        <translation>Текст ничего не показывает: в нём только невидимые символы (нулевой ширины, мягкие переносы, комбинируемые знаки или знаки формата).</translation>
+    </message>
+</context>
+<context>
+    <name>ShareWindow</name>
+    <message>
+        <source>Emoticon codes, as in Results</source>
+        <translation>Коды смайликов, как в результате</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Эмодзи</translation>
+    </message>
+    <message>
+        <source>Shortcodes such as :smiley:</source>
+        <translation>Короткие коды вроде :smiley:</translation>
+    </message>
+    <message>
+        <source>Custom texts</source>
+        <translation>Свои тексты</translation>
+    </message>
+    <message>
+        <source>Share Mosaigram</source>
+        <translation>Поделиться мозаиграммой</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Cells as:</source>
+        <translation>Клетки как:</translation>
+    </message>
+    <message>
+        <source>%1 text problem</source>
+        <translation>Проблема текста «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Foreground:</source>
+        <translation>&amp;Передний план:</translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation>&amp;Фон:</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>Send to:</source>
+        <translation>Куда:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation>&amp;Лимит:</translation>
+    </message>
+    <message>
+        <source> characters</source>
+        <translation> симв.</translation>
+    </message>
+    <message>
+        <source>Style note</source>
+        <translation>Примечание о стиле</translation>
+    </message>
+</context>
+<context>
+    <name>SharedPicture</name>
+    <message>
+        <source>Fits in one message</source>
+        <translation>Помещается в одно сообщение</translation>
+    </message>
+    <message>
+        <source>%1 messages</source>
+        <translation>Сообщений: %1</translation>
     </message>
 </context>
 <context>

@@ -19,3 +19,16 @@ QString presetDescription(const Preset &preset);
 QString refusalText(TextRefusal refusal);
 // The information box's advice for a verdict, its paragraphs a blank line apart.
 QString adviceText(Fit verdict);
+
+struct ChatTarget;
+struct SharedPicture;
+enum class ShareStyle;
+
+// A chat's name: the classic messengers and "Custom" translated, brand names as they are.
+QString chatName(const ChatTarget &chat);
+// Why the style does not suit the chat, or an empty string.
+QString shareStyleWarningText(ShareStyle style, const ChatTarget &chat);
+// The custom cell text's broken rule, or an empty string when it is accepted.
+QString customTextProblemText(const QString &text);
+// With a chat: how many messages, or which row is too long for one; empty otherwise.
+QString shareStatusText(const SharedPicture &shared);

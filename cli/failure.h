@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quotedtext.h"
+
 #include <QString>
 
 // How a run of the tool ends. Every feature follows this one table, and every non-zero status
@@ -30,6 +32,3 @@ CliFailure usageError(const QString &reason);
 QString emptyTextMessage();
 QString tooLongMessage();
 
-// A piece of the user's input fit to quote in a one-line message: at most the first 40
-// characters, with "..." after a longer one, and control characters shown as '?'.
-QString quoted(const QString &text);

@@ -56,7 +56,7 @@ private:
     // One spelling of a section.
     struct Section {
         QString name;
-        qsizetype headerEnd = -1; // the end of its first header line, or -1
+        qsizetype headerEnd = -1;  // the end of its first header line, or -1
         qsizetype firstEntry = -1; // its values, in the file's order, through nextInSection
         qsizetype lastEntry = -1;
         qsizetype nextNamed = -1; // the next spelling whose name has the same hash

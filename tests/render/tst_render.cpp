@@ -355,7 +355,11 @@ void RenderTest::failedWriteLeavesTheTargetWhole()
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const QImage image = render(u"10101\r\n01010"_s, 8).image;
-    const QString path = dir.filePath(target);
+    // Relative to the folder, as a user would type it: a message cuts a long path.
+    const QString home = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto restore = qScopeGuard([&home] { QDir::setCurrent(home); });
+    const QString path = target;
     QString error;
     if (fileSizeLimit) {
         const FileSizeLimit limit(static_cast<rlim_t>(encodePng(image).size() / 2));

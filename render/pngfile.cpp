@@ -129,6 +129,10 @@ QString rewriteInPlace(const QString &path, const QByteArray &png)
 QString replaceFile(const QString &path, const QString &target, const QByteArray &png,
                     const struct stat *existing)
 {
+    // A file the user may not write is not replaced behind its back, though its folder may
+    // allow it.
+    if (existing != nullptr && ::access(QFile::encodeName(target).constData(), W_OK) != 0)
+        return writeError(path, systemReason(errno));
     const QFileInfo info(target);
     QByteArray temporary;
     int fd = -1;

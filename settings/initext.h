@@ -19,8 +19,9 @@
 // otherwise the first in the file; a key that appears several times under one spelling reads
 // its last value. A section that appears several times under one spelling is one section.
 //
-// Reading and editing take time in proportion to the file's size: sections and keys are found
-// through hash tables, which keep the file's order for the rules above.
+// Reading and editing take time in proportion to the file's size: a section's spellings are found
+// through a hash table of folded names, and a key by the hash of its folded name that each line
+// keeps; both keep the file's order for the rules above.
 class IniText
 {
 public:

@@ -34,7 +34,7 @@ QString systemReason(int error)
 
 // Every byte, or false with errno set: a short write is followed by another, whose failure
 // gives the reason (disk full, file too large...).
-bool writeAll(int fd, QByteArrayView bytes)
+bool writeWhole(int fd, QByteArrayView bytes)
 {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written =
@@ -88,7 +88,7 @@ QString writeInto(const QString &path, const QByteArray &png, int flags)
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | flags);
     if (fd < 0)
         return writeError(path, systemReason(errno));
-    if (!writeAll(fd, png)) {
+    if (!writeWhole(fd, png)) {
         closeQuietly(fd);
         return writeError(path, systemReason(errno));
     }
@@ -114,7 +114,7 @@ QString rewriteInPlace(const QString &path, const QByteArray &png)
         closeQuietly(fd);
         return writeError(path, systemReason(errno));
     }
-    if (!writeAll(fd, png) || ::ftruncate(fd, png.size()) != 0 || ::fdatasync(fd) != 0) {
+    if (!writeWhole(fd, png) || ::ftruncate(fd, png.size()) != 0 || ::fdatasync(fd) != 0) {
         closeQuietly(fd);
         return writeError(path, systemReason(errno));
     }
@@ -155,7 +155,7 @@ QString replaceFile(const QString &path, const QString &target, const QByteArray
         // After the owner, which may clear the set-id bits.
         ::fchmod(fd, existing->st_mode & 07777);
     }
-    const bool written = writeAll(fd, png) && ::fdatasync(fd) == 0;
+    const bool written = writeWhole(fd, png) && ::fdatasync(fd) == 0;
     const int error = errno;
     const bool closed = ::close(fd) == 0 || errno == EINTR;
     if (!written || !closed ||

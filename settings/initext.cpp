@@ -491,7 +491,7 @@ quint64 rawNameHash(QByteArrayView raw)
     return hash.value();
 }
 
-bool sameName(QByteArrayView raw, const QString &name)
+bool keyMatches(QByteArrayView raw, const QString &name)
 {
     return isPlainName(raw) ? name.compare(QLatin1StringView(raw), Qt::CaseInsensitive) == 0
                             : unescapedName(raw).compare(name, Qt::CaseInsensitive) == 0;
@@ -604,7 +604,7 @@ QList<qsizetype> IniText::entriesNamed(int section, const QString &key) const
                                        .sliced(entry.lineStart, entry.keyEnd - entry.lineStart)
                                        .trimmed();
         // Two names may share a hash.
-        if (sameName(raw, key))
+        if (keyMatches(raw, key))
             named.append(i);
     }
     return named;

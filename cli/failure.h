@@ -31,4 +31,3 @@ CliFailure usageError(const QString &reason);
 // The program's own refusals of a text.
 QString emptyTextMessage();
 QString tooLongMessage();
-

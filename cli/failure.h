@@ -27,7 +27,3 @@ struct CliFailure {
 
 // A usage error: the reason, after the program's name.
 CliFailure usageError(const QString &reason);
-
-// The program's own refusals of a text.
-QString emptyTextMessage();
-QString tooLongMessage();

@@ -1,4 +1,3 @@
-#include "settingskeys.h"
 #include "settingsstore.h"
 #include "storedoptions.h"
 
@@ -44,13 +43,13 @@ private:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
         for (int i = 0; i < otherFolders; ++i)
             QDir(m_dir.path()).mkdir(QStringLiteral("other-program-%1").arg(i));
-        QDir(m_dir.path()).mkdir(SettingsKeys::Application);
+        QDir(m_dir.path()).mkdir(StoredOptions::application());
     }
 
     void writeFile(const QByteArray &contents)
     {
-        QFile file(m_dir.filePath(SettingsKeys::Application + u'/' + SettingsKeys::Application +
-                                  QStringLiteral(".ini")));
+        QFile file(m_dir.filePath(StoredOptions::application() + u'/' +
+                                  StoredOptions::application() + QStringLiteral(".ini")));
         if (file.open(QIODevice::WriteOnly))
             file.write(contents);
     }
@@ -82,33 +81,35 @@ void saveOptions(benchmark::State &state)
     }
 }
 
-// Seven values read from a large file, as every Generate and command-line run does.
+using Option = StoredOptions::Option;
+const Option OptionsSection[] = {
+    Option::DefFGEmoti,       Option::DefBGEmoti,    Option::ShowLeftSpace, Option::ShowTopSpace,
+    Option::SpaceBetweenLine, Option::ExtendedChars, Option::PrevBGColour};
+
+// The seven values of the section Options read from a large file, as every Generate and
+// command-line run does.
 void readLargeFile(benchmark::State &state)
 {
-    using namespace SettingsKeys;
+    const QString section = StoredOptions::sectionName(StoredOptions::Section::Options);
     for ([[maybe_unused]] auto _ : state) {
-        const SettingsSnapshot snapshot = SettingsSnapshot::read(Application);
-        for (const QString &key : {DefFGEmoti, DefBGEmoti, ShowLeftSpace, ShowTopSpace,
-                                   SpaceBetweenLine, ExtendedChars, PrevBGColourRead})
-            benchmark::DoNotOptimize(snapshot.value(Section, key, {}));
+        const SettingsSnapshot snapshot = SettingsSnapshot::read(StoredOptions::application());
+        for (const Option option : OptionsSection)
+            benchmark::DoNotOptimize(
+                snapshot.value(section, StoredOptions::field(option).readKey, {}));
     }
 }
 
-// The Options window's OK on a large file: six values in one write, one of them new.
+// The Options window's OK on a large file: its values in one write, and one new key.
 void saveLargeFile(benchmark::State &state)
 {
-    using namespace SettingsKeys;
+    const QString section = StoredOptions::sectionName(StoredOptions::Section::Options);
     int round = 0;
     for ([[maybe_unused]] auto _ : state) {
         const QString number = QString::number(++round % 20 + 1);
-        const bool saved = saveSettings(Application, {{Section, DefFGEmoti, number},
-                                                      {Section, DefBGEmoti, number},
-                                                      {Section, ShowLeftSpace, u"1"_s},
-                                                      {Section, ShowTopSpace, u"0"_s},
-                                                      {Section, SpaceBetweenLine, u"1"_s},
-                                                      {Section, PrevBgColourWritten, number},
-                                                      {u"New"_s, u"Key"_s, number}});
-        if (!saved)
+        QList<SettingChange> changes{{u"New"_s, u"Key"_s, number}};
+        for (const Option option : OptionsSection)
+            changes.append({section, StoredOptions::field(option).key, number});
+        if (!saveSettings(StoredOptions::application(), changes))
             state.SkipWithError("the save failed");
     }
 }

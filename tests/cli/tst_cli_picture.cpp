@@ -408,14 +408,14 @@ void CliPictureTest::writesEveryKindOfTargetAsItIs()
     ::stat(QFile::encodeName(node).constData(), &before);
     const QStringList entries = entriesOf(folder);
 
-    const QByteArray png = runCli(folder, {u"--png"_s, u"-"_s, u"HI"_s}).out;
+    const QByteArray png = runCliIn(folder, {u"--png"_s, u"-"_s, u"HI"_s}).out;
     QVERIFY(png.startsWith("\x89PNG"));
     QProcess reader; // what a program reading the FIFO receives
     if (kind == Target::Fifo) {
         reader.start(u"cat"_s, {node});
         QVERIFY(reader.waitForStarted());
     }
-    const CliRun run = runCli(folder, {u"--png"_s, target, u"HI"_s});
+    const CliRun run = runCliIn(folder, {u"--png"_s, target, u"HI"_s});
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
     if (exitCode != 0)
@@ -466,8 +466,8 @@ void CliPictureTest::writesIntoAnOpenDescriptor()
     QFETCH(QString, captured);
 
     const QString folder = m_folder->path();
-    const QByteArray png = runCli(folder, {u"--png"_s, u"-"_s, u"HI"_s}).out;
-    const CliRun run = runCli(folder, {u"--png"_s, target, u"HI"_s}, {}, wrapper);
+    const QByteArray png = runCliIn(folder, {u"--png"_s, u"-"_s, u"HI"_s}).out;
+    const CliRun run = runCliIn(folder, {u"--png"_s, target, u"HI"_s}, {}, wrapper);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(captured.isEmpty() ? run.out : contentsOf(m_folder->filePath(captured)), png);

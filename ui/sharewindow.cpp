@@ -185,6 +185,7 @@ void ShareWindow::createStyleFrame(QBoxLayout *row)
         auto *box = named(new QLineEdit(frame), prefix + QStringLiteral("Box"));
         box->setFixedWidth(CustomBoxWidth);
         box->setMaxLength(4 * MaxCustomTextLength); // the rule itself is checked and shown
+        box->setToolTip(QStringLiteral("Colour emoji need the package fonts-noto-color-emoji."));
         label->setBuddy(box);
         QLabel *problem = makeProblemLabel(frame, prefix + QStringLiteral("ProblemLabel"));
         grid->addWidget(label, gridRow, 0);

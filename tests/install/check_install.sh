@@ -87,6 +87,11 @@ else
     echo "appstreamcli not found (appstream): not run"
 fi
 
+# The package's version is the program's.
+changelog=$(dirname "$0")/../../debian/changelog
+packaged=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' "$changelog")
+[ "$packaged" = "$version" ] || fail "debian/changelog's version $packaged is not $version"
+
 # The installed command line tool runs from its installed place.
 cli=$root/bin/mosaigram-cli
 got=$("$cli" --version) || fail "mosaigram-cli --version exits with $?"

@@ -29,5 +29,5 @@ const ChatTarget *ChatTargets::find(const QString &id)
 ChatTarget ChatTargets::custom(int limit)
 {
     Q_ASSERT(isValidCustomLimit(limit));
-    return {QStringLiteral("custom"), QStringLiteral("Custom"), limit, LineBreaks::Plain};
+    return {CustomId, QStringLiteral("Custom"), limit, LineBreaks::Plain};
 }

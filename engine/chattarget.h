@@ -22,6 +22,8 @@ class ChatTargets
 public:
     static constexpr int MinCustomLimit = 10;
     static constexpr int MaxCustomLimit = 100000;
+    // The id that stands for the user's own limit, where a built-in chat's id would be.
+    static inline const QString CustomId = QStringLiteral("custom");
 
     // The built-in chats in the order they are offered: the two classic messenger limits
     // (rows joined exactly as the result text), then Discord, Slack, Telegram, Mastodon.
@@ -33,6 +35,6 @@ public:
     {
         return limit >= MinCustomLimit && limit <= MaxCustomLimit;
     }
-    // "Custom" with the user's limit (check it with isValidCustomLimit first).
+    // "Custom" (CustomId) with the user's limit (check it with isValidCustomLimit first).
     static ChatTarget custom(int limit);
 };

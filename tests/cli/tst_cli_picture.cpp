@@ -1,3 +1,4 @@
+#include "clirunner.h"
 #include "mosaigramrenderer.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
@@ -16,34 +17,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString CliPath = QStringLiteral(MOSAIGRAM_CLI_PATH);
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the tool in a folder; a shell wrapper, when given, runs first and execs the tool with
-// "$0" "$@" (to set a limit or redirect standard output).
-CliRun runCli(const QString &folder, const QStringList &arguments, const QByteArray &input = {},
-              const QString &wrapper = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    if (wrapper.isEmpty())
-        process.start(CliPath, arguments);
-    else
-        process.start(u"/bin/sh"_s, QStringList{u"-c"_s, wrapper, CliPath} + arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished())
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
 QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
@@ -60,7 +33,7 @@ QStringList entriesOf(const QString &folder)
 QImage expectedPicture(const QString &folder, const QStringList &arguments, const QByteArray &input,
                        const RenderOptions &options)
 {
-    const CliRun run = runCli(folder, QStringList{u"--json"_s} + arguments, input);
+    const CliRun run = runCliIn(folder, QStringList{u"--json"_s} + arguments, input);
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     MessageGrid grid;
     grid.GridText = json.value(u"grid"_s).toString();
@@ -165,8 +138,8 @@ void CliPictureTest::writesThePicture()
         QVERIFY(SaveSetting(SettingsKeys::Application, SettingsKeys::Section, settings[i],
                             settings[i + 1]));
     const QString folder = m_folder->path();
-    const CliRun run =
-        runCli(folder, QStringList{u"--png"_s, u"picture.png"_s} + pictureFlags + arguments, input);
+    const CliRun run = runCliIn(
+        folder, QStringList{u"--png"_s, u"picture.png"_s} + pictureFlags + arguments, input);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray());
@@ -190,11 +163,11 @@ void CliPictureTest::writesThePicture()
 void CliPictureTest::writesThePictureToStandardOutput()
 {
     const QString folder = m_folder->path();
-    const CliRun toFile = runCli(
+    const CliRun toFile = runCliIn(
         folder, {u"--png"_s, u"hi.png"_s, u"--scale"_s, u"2"_s, u"--transparent"_s, u"HI"_s});
     QCOMPARE(toFile.exitCode, 0);
     const CliRun toOutput =
-        runCli(folder, {u"--png"_s, u"-"_s, u"--scale"_s, u"2"_s, u"--transparent"_s, u"HI"_s});
+        runCliIn(folder, {u"--png"_s, u"-"_s, u"--scale"_s, u"2"_s, u"--transparent"_s, u"HI"_s});
     QCOMPARE(toOutput.exitCode, 0);
     QCOMPARE(toOutput.err, QByteArray());
 
@@ -226,7 +199,7 @@ void CliPictureTest::refusesPictureUsageErrors()
 {
     QFETCH(QStringList, arguments);
 
-    const CliRun run = runCli(m_folder->path(), arguments);
+    const CliRun run = runCliIn(m_folder->path(), arguments);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.startsWith("mosaigram-cli: ") && run.err.endsWith('\n'), run.err);
@@ -251,7 +224,7 @@ void CliPictureTest::refusedTextWritesNoPicture()
     old.write("the old picture");
     old.close();
 
-    const CliRun run = runCli(m_folder->path(), {u"--png"_s, u"old.png"_s, text});
+    const CliRun run = runCliIn(m_folder->path(), {u"--png"_s, u"old.png"_s, text});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(contentsOf(path), QByteArray("the old picture"));
@@ -290,7 +263,7 @@ void CliPictureTest::unwritableOutputIsExitThree()
     const QStringList before = entriesOf(folder);
 
     const CliRun run =
-        runCli(folder, {u"--png"_s, target, u"--scale"_s, u"8"_s, u"HELLO"_s}, {}, wrapper);
+        runCliIn(folder, {u"--png"_s, target, u"--scale"_s, u"8"_s, u"HELLO"_s}, {}, wrapper);
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.startsWith("mosaigram-cli: ") && run.err.contains(named.toUtf8()), run.err);

@@ -6,7 +6,6 @@
 #include "controls.h"
 #include "mosaigramrenderer.h"
 #include "presets.h"
-#include "sharesettings.h"
 #include "sharewindow.h"
 
 #include <QAction>
@@ -350,8 +349,8 @@ private slots:
         QFETCH(QStringList, stored);
         PictureProgram program;
         for (const QString &pair : std::as_const(stored)) {
-            QVERIFY(SaveSetting(SettingsKeys::Application, ShareSettings::Section,
-                                pair.section(u'=', 0, 0), pair.section(u'=', 1)));
+            QVERIFY(SaveSetting(SettingsKeys::Application, u"Share"_s, pair.section(u'=', 0, 0),
+                                pair.section(u'=', 1)));
         }
 
         ShareWindow *share = program.openShare();
@@ -372,7 +371,7 @@ private slots:
         QVERIFY(!share);
 
         const auto stored = [](const QString &key) {
-            return GetSetting(SettingsKeys::Application, ShareSettings::Section, key, u"-"_s);
+            return GetSetting(SettingsKeys::Application, u"Share"_s, key, u"-"_s);
         };
         QCOMPARE(stored(u"PictureScale"_s), u"4"_s);
         QCOMPARE(stored(u"PictureTransparent"_s), u"1"_s);

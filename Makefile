@@ -28,8 +28,13 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_ini
 
 # The steps of a target run in the order written (CMake builds in parallel itself).
 .NOTPARALLEL:
+<<<<<<< HEAD
 .PHONY: all bootstrap configure build programs run test bench screenshots translations package clean format \
 	format-check test-sanitize test-clang fuzz FORCE
+=======
+.PHONY: all bootstrap configure build programs run test bench screenshots package package-check \
+	check-reproducible clean format format-check test-sanitize test-clang fuzz FORCE
+>>>>>>> main
 
 all: build
 
@@ -79,6 +84,7 @@ screenshots: bootstrap configure
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/screenshot-config \
 		$(BUILD_DIR)/tests/screenshots/mosaigram-screenshots $(BUILD_DIR)/screenshots
 
+<<<<<<< HEAD
 # Refreshes the translation files in i18n/ from the code: new texts arrive unfinished (the build
 # then fails until they are translated), texts gone from the code leave.
 translations: configure
@@ -87,6 +93,21 @@ translations: configure
 # The Debian package, $(BUILD_DIR)/mosaigram_<version>_<arch>.deb.
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
+=======
+# The Debian package, $(BUILD_DIR)/mosaigram_<version>_<arch>.deb, built from debian/ by
+# dpkg-buildpackage (no root) in a copy of the sources; it runs the test suite unless
+# DEB_BUILD_OPTIONS=nocheck. `make package-check` then runs lintian and hardening-check on it.
+package:
+	@scripts/package $(BUILD_DIR)
+
+package-check:
+	@scripts/check-package $(BUILD_DIR)
+
+# Builds the package twice, in two folders, and compares the two (see the script): slow, so
+# run before a release rather than in every CI run.
+check-reproducible:
+	@scripts/check-reproducible $(BUILD_DIR)/reproducible
+>>>>>>> main
 
 clean:
 	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(CLANG_BUILD_DIR) $(FUZZ_BUILD_DIR)

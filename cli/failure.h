@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quotedtext.h"
+
 #include <QString>
 
 // How a run of the tool ends. Every feature follows this one table, and every non-zero status
@@ -25,7 +27,3 @@ struct CliFailure {
 
 // A usage error: the reason, after the program's name.
 CliFailure usageError(const QString &reason);
-
-// A piece of the user's input fit to quote in a one-line message: at most the first 40
-// characters, with "..." after a longer one, and control characters shown as '?'.
-QString quoted(const QString &text);

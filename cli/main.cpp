@@ -7,10 +7,16 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    // A write past the file size limit (ulimit -f) then fails with "File too large", reported
+    // as any failed write, instead of ending the tool without a word. A closed pipe still ends
+    // it, as it ends any filter.
+    std::signal(SIGXFSZ, SIG_IGN);
     holdStandardStreams();
     try {
         // The request first: only a run that letters with a font (or lists the fonts) makes

@@ -157,6 +157,7 @@ QWidget *ShareWindow::createStyleFrame()
         box->setFixedWidth(CustomBoxWidth);
         box->setMaxLength(4 * MaxCustomTextLength); // the rule itself is checked and shown
         box->setFont(colourEmojiFirst(font()));
+        box->setToolTip(QStringLiteral("Colour emoji need the package fonts-noto-color-emoji."));
         label->setBuddy(box);
         QLabel *problem =
             makeProblemLabel(frame, prefix + QStringLiteral("ProblemLabel"),
@@ -371,6 +372,14 @@ void ShareWindow::refresh()
     const ShareStyle style = format.style;
     m_messages->showShared(sharePicture(m_grid, m_foreground, m_background, format),
                            style == ShareStyle::Emoji || style == ShareStyle::Custom);
+}
+
+// The main window deletes this window without a close event when the program ends; a custom
+// text box that loses the focus then must not call back into a window that is half gone.
+ShareWindow::~ShareWindow()
+{
+    m_customFGBox->disconnect(this);
+    m_customBGBox->disconnect(this);
 }
 
 void ShareWindow::closeEvent(QCloseEvent *event)

@@ -226,7 +226,11 @@ private slots:
         QVERIFY(QDir(dir.path()).mkpath(u"folder/inside"_s));
         const QStringList before = entriesOf(dir.path());
 
-        const QString path = dir.filePath(target);
+        // Relative to the folder, as a user may type it: a message cuts a long path.
+        const QString home = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto restore = qScopeGuard([&home] { QDir::setCurrent(home); });
+        const QString path = target;
         program.save(share, path);
 
         QCOMPARE(program.platform.messages.size(), 1);

@@ -52,8 +52,8 @@ Timing runOnce(const std::vector<std::string> &command, const std::string &outpu
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     const double start = monotonicMilliseconds();
     pid_t child = 0;
     const int failed = posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ);

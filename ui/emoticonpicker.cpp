@@ -6,23 +6,37 @@
 #include <QAbstractItemView>
 #include <QStyle>
 
+namespace
+{
+
+const QSize PictureSize(EmoticonPictures::Size, EmoticonPictures::Size);
+
+} // namespace
+
 EmoticonPicker::EmoticonPicker(QWidget *parent, ListWidth listWidth)
     : QComboBox(parent), m_listWidth(listWidth)
 {
     setEditable(false);
-    setIconSize(QSize(EmoticonPictures::Size, EmoticonPictures::Size));
+    // The program's style gives the pictures' size already (ProgramStyle); only another style
+    // needs Qt's way, which builds the popup list at once.
+    if (iconSize() != PictureSize)
+        setIconSize(PictureSize);
     for (const Emoticon &entry : EmoticonCatalogue::entries())
         addItem(EmoticonPictures::icon(entry.picture), entry.name);
 }
 
 void EmoticonPicker::showPopup()
 {
-    // Measuring every name lays out every item of the list: done once, when it first opens.
-    if (!m_listMeasured && m_listWidth == ListWidth::FitsNames) {
-        view()->setMinimumWidth(view()->sizeHintForColumn(0) +
-                                style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                                2 * view()->frameWidth());
+    // The list is built here, the first time: its items show the pictures at their size, and
+    // measuring every name lays out every item.
+    if (!m_listPrepared) {
+        setIconSize(PictureSize);
+        if (m_listWidth == ListWidth::FitsNames) {
+            view()->setMinimumWidth(view()->sizeHintForColumn(0) +
+                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                    2 * view()->frameWidth());
+        }
+        m_listPrepared = true;
     }
-    m_listMeasured = true;
     QComboBox::showPopup();
 }

@@ -5,8 +5,9 @@
 // A drop-down list of the catalogue's 20 emoticons in catalogue order, item k showing picture
 // k and the name of entry k, so item index + 1 is the catalogue position.
 //
-// The width of its open list is measured only when the list first opens (measuring lays out
-// every item): a window with pickers comes up without paying for lists nobody may open.
+// Its open list (Qt's popup with its view, the items' icon size and the list's width, which
+// lays out every item) is built only when it first opens, with the program's style: a window
+// with pickers comes up without paying for lists nobody may open.
 class EmoticonPicker : public QComboBox
 {
     Q_OBJECT
@@ -23,5 +24,5 @@ public:
 
 private:
     ListWidth m_listWidth;
-    bool m_listMeasured = false;
+    bool m_listPrepared = false;
 };

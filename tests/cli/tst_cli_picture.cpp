@@ -28,12 +28,10 @@ struct CliRun {
 // Runs the tool in a folder; a shell wrapper, when given, runs first and execs the tool with
 // "$0" "$@" (to set a limit or redirect standard output).
 CliRun runCli(const QString &folder, const QStringList &arguments, const QByteArray &input = {},
-              const QString &wrapper = {}, const QString &program = CliPath,
-              const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+              const QString &wrapper = {}, const QString &program = CliPath)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.setProcessEnvironment(environment);
     if (wrapper.isEmpty())
         process.start(program, arguments);
     else
@@ -371,10 +369,8 @@ void CliPictureTest::onlyPicturesLoadQtGui()
     QFETCH(QStringList, arguments);
     QFETCH(bool, loadsGui);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LD_DEBUG"_s, u"files"_s);
-    environment.insert(u"LD_DEBUG_OUTPUT"_s, m_folder->filePath(u"loader"_s));
-    runCli(m_folder->path(), arguments, "HI\n", {}, CliPath, environment);
+    runCli(m_folder->path(), arguments, "HI\n",
+           u"LD_DEBUG=files LD_DEBUG_OUTPUT=\"$PWD/loader\" exec \"$0\" \"$@\""_s);
 
     QByteArray loaded;
     for (const QString &log : QDir(m_folder->path()).entryList({u"loader.*"_s}, QDir::Files))

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "clioptions.h"
 #include "failure.h"
 #include "picture.h"
 #include "sharing.h"
 
-#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
@@ -29,21 +29,18 @@ struct CliRequest {
     std::optional<ShareRequest> share;     // unset: the classic result, grid or JSON
 };
 
-// The tool's options, and how its arguments become a request.
+// How the tool's arguments become a request.
 class CliParser
 {
 public:
-    CliParser();
-
     // The arguments start with the program name. Throws CliFailure on a usage error.
     CliRequest parse(const QStringList &arguments);
-    QString helpText() const { return m_parser.helpText() + u'\n' + exitStatusHelp(); }
+    QString helpText() const { return m_options.helpText(); }
 
 private:
-    void readSyntax(const QStringList &arguments);
-    std::optional<double> layoutFlag(const QString &on, const QString &off) const;
+    std::optional<double> layoutFlag(CliOption on, CliOption off) const;
     OutputForm outputForm() const;
     void readPreset(CliRequest &request) const;
 
-    QCommandLineParser m_parser;
+    CliOptions m_options;
 };

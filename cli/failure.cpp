@@ -19,16 +19,6 @@ CliFailure usageError(const QString &reason)
     return {ExitUsage, u"mosaigram-cli: "_s + reason};
 }
 
-QString emptyTextMessage()
-{
-    return u"Please enter something to translate, with a maximum of 50 characters."_s;
-}
-
-QString tooLongMessage()
-{
-    return u"The text you entered is too long, please shorten it."_s;
-}
-
 QString quoted(const QString &text)
 {
     constexpr int MaxQuoted = 40;

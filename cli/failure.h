@@ -27,10 +27,6 @@ struct CliFailure {
 // A usage error: the reason, after the program's name.
 CliFailure usageError(const QString &reason);
 
-// The program's own refusals of a text.
-QString emptyTextMessage();
-QString tooLongMessage();
-
 // A piece of the user's input fit to quote in a one-line message: at most the first 40
 // characters, with "..." after a longer one, and control characters shown as '?'.
 QString quoted(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "emoticon.h"
 #include "presets.h"
+#include "refusals.h"
 #include "storedoptions.h"
 #include "textio.h"
 #include "translator.h"
@@ -30,9 +31,9 @@ QString textToTranslate(const CliRequest &request)
 {
     const QString text = toCrLf(request.text ? *request.text : readStandardInput());
     if (text.isEmpty())
-        throw CliFailure{ExitRefused, emptyTextMessage()};
+        throw CliFailure{ExitRefused, refusalMessage(TextRefusal::Empty)};
     if (characterCount(text) > MaxTextLength)
-        throw CliFailure{ExitRefused, tooLongMessage()};
+        throw CliFailure{ExitRefused, refusalMessage(TextRefusal::TooLong)};
     return text;
 }
 
@@ -59,7 +60,7 @@ void translate(const CliRequest &request, StoredWhenAsked &stored, Generation &g
         givenOrStored(request.extendedChars, stored, &StoredOptions::extendedChars),
     };
     if (!translateText(generation.text, layout, generation.grid))
-        throw CliFailure{ExitRefused, tooLongMessage()};
+        throw CliFailure{ExitRefused, refusalMessage(TextRefusal::TooLong)};
 }
 
 } // namespace

@@ -5,66 +5,33 @@
 #include "guimoduleloader.h"
 #include "textio.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace
 {
-
-const QString Png = u"png"_s;
-const QString Scale = u"scale"_s;
-const QString Transparent = u"transparent"_s;
 
 CliFailure writeFailure(const QString &reason)
 {
     return {ExitWriteFailed, u"mosaigram-cli: "_s + reason};
 }
 
-int scaleArgument(const QString &value)
-{
-    bool ok = false;
-    const int scale = value.toInt(&ok);
-    // Digits only: toInt() would also take a sign or blanks.
-    const bool digits = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
-    if (!ok || !digits || scale < PictureJob::MinScale || scale > PictureJob::MaxScale)
-        throw usageError(u"--scale: %1 is not a scale from 1 to 8"_s.arg(quoted(value)));
-    return scale;
-}
-
 } // namespace
 
-QList<QCommandLineOption> pictureOptions()
+std::optional<PictureRequest> readPictureRequest(const CliOptions &options)
 {
-    return {
-        {Png,
-         u"Write the Mosaigram as a PNG picture to FILE (- for standard output) instead of "
-         "printing it."_s,
-         u"FILE"_s},
-        {Scale, u"With --png: enlarge the picture N times, 1 to 8 (default 1)."_s, u"N"_s},
-        {Transparent, u"With --png: a transparent background instead of the preview colour."_s},
-    };
-}
-
-std::optional<PictureRequest> readPictureRequest(const QCommandLineParser &parser)
-{
-    if (!parser.isSet(Png)) {
-        if (parser.isSet(Scale) || parser.isSet(Transparent))
+    if (!options.isSet(CliOption::Png)) {
+        if (options.anySet({CliOption::Scale, CliOption::Transparent}))
             throw usageError(u"--scale and --transparent go with --png"_s);
         return std::nullopt;
     }
-    if (parser.isSet(u"grid"_s) || parser.isSet(u"json"_s))
-        throw usageError(u"--png cannot be combined with --grid or --json"_s);
-
     PictureRequest request;
-    request.path = parser.value(Png);
+    request.path = options.value(CliOption::Png);
     if (request.path.isEmpty())
         throw usageError(u"--png: give a file name, or - for standard output"_s);
-    if (parser.isSet(Scale))
-        request.scale = scaleArgument(parser.value(Scale));
-    request.transparent = parser.isSet(Transparent);
+    if (options.isSet(CliOption::Scale))
+        request.scale = static_cast<int>(options.wholeNumber(CliOption::Scale, PictureJob::MinScale,
+                                                             PictureJob::MaxScale, u"a scale"_s));
+    request.transparent = options.isSet(CliOption::Transparent);
     return request;
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QList>
 #include <QString>
 
 #include <optional>
 
+class CliOptions;
 struct Generation;
 class StoredWhenAsked;
 
@@ -19,11 +17,9 @@ struct PictureRequest {
     bool transparent = false;
 };
 
-QList<QCommandLineOption> pictureOptions();
-
 // The picture asked for, if any. Throws CliFailure on a usage error: a scale that is not 1..8,
-// --scale or --transparent without --png, --png with --grid or --json, or no file name.
-std::optional<PictureRequest> readPictureRequest(const QCommandLineParser &parser);
+// --scale or --transparent without --png, or no file name.
+std::optional<PictureRequest> readPictureRequest(const CliOptions &options);
 
 // Draws the Mosaigram with its emoticons on the stored preview colour (or transparent) and
 // writes it; standard output gets nothing else. Throws CliFailure with ExitWriteFailed when

@@ -1,5 +1,6 @@
 #include "sharing.h"
 
+#include "clioptions.h"
 #include "cliparser.h"
 #include "generation.h"
 #include "messagesplitter.h"
@@ -16,24 +17,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString Style = u"style"_s;
-const QString FgText = u"fg-text"_s;
-const QString BgText = u"bg-text"_s;
-const QString Chat = u"chat"_s;
-const QString Limit = u"limit"_s;
-const QString Part = u"part"_s;
-
 // Between two parts: a line holding a single form feed, which no picture contains.
 const QChar FormFeed = u'\f';
-
-// A whole number written in digits only (toInt() would also take a sign or blanks).
-std::optional<qint64> decimal(const QString &value)
-{
-    const bool digits =
-        !value.isEmpty() && value.size() <= 12 &&
-        std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    return digits ? std::optional<qint64>(value.toLongLong()) : std::nullopt;
-}
 
 QString chatNames()
 {
@@ -53,65 +38,52 @@ ShareStyle styleArgument(const QString &value)
     return *style;
 }
 
-QString customTextArgument(const QString &option, const QString &value)
+QString customTextArgument(const CliOptions &options, CliOption option)
 {
+    const QString value = options.value(option);
     const QString problem = customTextProblem(value);
     if (!problem.isEmpty())
-        throw usageError(u"--%1: %2"_s.arg(option, problem));
+        throw usageError(u"%1: %2"_s.arg(CliOptions::flag(option), problem));
     return value;
 }
 
-void readStyle(const QCommandLineParser &parser, ShareRequest &share)
+void readStyle(const CliOptions &options, ShareRequest &share)
 {
-    const bool fg = parser.isSet(FgText);
-    const bool bg = parser.isSet(BgText);
-    if (fg != bg)
+    const bool fg = options.isSet(CliOption::FgText);
+    if (fg != options.isSet(CliOption::BgText))
         throw usageError(u"--fg-text and --bg-text go together"_s);
-    if (fg && parser.isSet(Style))
-        throw usageError(u"--style cannot be combined with --fg-text and --bg-text"_s);
     if (fg) {
         share.style = ShareStyle::Custom;
-        share.customCells = {customTextArgument(FgText, parser.value(FgText)),
-                             customTextArgument(BgText, parser.value(BgText))};
-    } else if (parser.isSet(Style)) {
-        share.style = styleArgument(parser.value(Style));
+        share.customCells = {customTextArgument(options, CliOption::FgText),
+                             customTextArgument(options, CliOption::BgText)};
+    } else if (options.isSet(CliOption::Style)) {
+        share.style = styleArgument(options.value(CliOption::Style));
     }
 }
 
-void readChat(const QCommandLineParser &parser, ShareRequest &share)
+void readChat(const CliOptions &options, ShareRequest &share)
 {
-    if (parser.isSet(Chat) && parser.isSet(Limit))
-        throw usageError(u"--chat and --limit cannot be combined"_s);
-    if (parser.isSet(Chat)) {
-        const QString name = parser.value(Chat);
+    if (options.isSet(CliOption::Chat)) {
+        const QString name = options.value(CliOption::Chat);
         const ChatTarget *chat = ChatTargets::find(name);
         if (chat == nullptr)
             throw usageError(u"--chat: '%1' is not a chat: %2"_s.arg(quoted(name), chatNames()));
         share.chat = *chat;
-    } else if (parser.isSet(Limit)) {
-        const QString value = parser.value(Limit);
-        const std::optional<qint64> limit = decimal(value);
-        if (!limit || !ChatTargets::isValidCustomLimit(*limit))
-            throw usageError(u"--limit: %1 is not a limit from %2 to %3"_s.arg(quoted(value))
-                                 .arg(ChatTargets::MinCustomLimit)
-                                 .arg(ChatTargets::MaxCustomLimit));
-        share.chat = ChatTargets::custom(static_cast<int>(*limit));
+    } else if (options.isSet(CliOption::Limit)) {
+        share.chat = ChatTargets::custom(
+            static_cast<int>(options.wholeNumber(CliOption::Limit, ChatTargets::MinCustomLimit,
+                                                 ChatTargets::MaxCustomLimit, u"a limit"_s)));
     }
 }
 
-void readPart(const QCommandLineParser &parser, ShareRequest &share)
+void readPart(const CliOptions &options, ShareRequest &share)
 {
-    if (!parser.isSet(Part))
+    if (!options.isSet(CliOption::Part))
         return;
     if (!share.chat)
         throw usageError(u"--part goes with --chat or --limit"_s);
-    if (parser.isSet(u"json"_s))
-        throw usageError(u"--part prints one part as text: it cannot be combined with --json"_s);
-    const QString value = parser.value(Part);
-    const std::optional<qint64> part = decimal(value);
-    if (!part || *part < 1 || *part > std::numeric_limits<int>::max())
-        throw usageError(u"--part: %1 is not a part number (1 for the first)"_s.arg(quoted(value)));
-    share.part = static_cast<int>(*part);
+    share.part = static_cast<int>(options.wholeNumber(
+        CliOption::Part, 1, std::numeric_limits<int>::max(), u"a part number (1 for the first)"_s));
 }
 
 // The cell texts: the style's, the custom ones, or the grid's own "1" and "0".
@@ -166,39 +138,16 @@ QJsonObject styleJson(const ShareRequest &share, const CellTexts &cells,
 
 } // namespace
 
-QList<QCommandLineOption> shareOptions()
+std::optional<ShareRequest> readShareRequest(const CliOptions &options)
 {
-    return {
-        {Style, u"Write the cells as emoticon codes, emoji or shortcodes (:smiley:)."_s,
-         u"codes|emoji|shortcodes"_s},
-        {FgText, u"Write every filled cell as this text (with --bg-text)."_s, u"T"_s},
-        {BgText, u"Write every empty cell as this text (with --fg-text)."_s, u"T"_s},
-        {Chat, u"Cut into messages that fit this chat: %1."_s.arg(chatNames()), u"NAME"_s},
-        {Limit,
-         u"Cut into messages of at most N characters (%1 to %2)."_s.arg(ChatTargets::MinCustomLimit)
-             .arg(ChatTargets::MaxCustomLimit),
-         u"N"_s},
-        {Part, u"Print only message K (1 for the first) of --chat or --limit."_s, u"K"_s},
-    };
-}
-
-std::optional<ShareRequest> readShareRequest(const QCommandLineParser &parser)
-{
-    const QStringList options = {Style, FgText, BgText, Chat, Limit, Part};
-    if (std::none_of(options.begin(), options.end(),
-                     [&parser](const QString &option) { return parser.isSet(option); }))
+    using enum CliOption;
+    if (!options.anySet({Style, FgText, BgText, Chat, Limit, Part}))
         return std::nullopt;
 
     ShareRequest share;
-    readStyle(parser, share);
-    readChat(parser, share);
-    readPart(parser, share);
-    if (share.style && parser.isSet(u"grid"_s))
-        throw usageError(u"--grid prints 0 and 1 cells: it cannot be combined with --style, "
-                         "--fg-text or --bg-text"_s);
-    if (parser.isSet(u"png"_s))
-        throw usageError(u"--png draws the emoticons' pictures: it cannot be combined with "
-                         "--style, --fg-text, --bg-text, --chat, --limit or --part"_s);
+    readStyle(options, share);
+    readChat(options, share);
+    readPart(options, share);
     return share;
 }
 

@@ -3,13 +3,11 @@
 #include "chattarget.h"
 #include "sharestyle.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QList>
 #include <QString>
 
 #include <optional>
 
+class CliOptions;
 struct Generation;
 enum class OutputForm;
 
@@ -21,13 +19,11 @@ struct ShareRequest {
     int part = 0;                    // --part K (1-based); 0 prints every part
 };
 
-QList<QCommandLineOption> shareOptions();
-
 // The sharing asked for, if any option of it is given. Throws CliFailure on a usage error: an
 // unknown style or chat, a custom text that breaks the rules, --fg-text without --bg-text (or
-// the reverse) or with --style, --chat with --limit, a limit out of range, --part without a
-// chat or limit, or with --json; a style or custom text with --grid; any of them with --png.
-std::optional<ShareRequest> readShareRequest(const QCommandLineParser &parser);
+// the reverse), a limit out of range, --part without a chat or limit. (CliOptions refuses the
+// options that exclude each other.)
+std::optional<ShareRequest> readShareRequest(const CliOptions &options);
 
 // What standard output gets. Without a chat: the picture in the style (the codes style gives
 // the result text exactly; the others their rows joined by LF), or the grid. With a chat: the

@@ -1,6 +1,7 @@
 #include "textio.h"
 
 #include "failure.h"
+#include "refusals.h"
 #include "translator.h"
 
 #include <QStringDecoder>
@@ -108,7 +109,7 @@ QString readStandardInput()
         }
     }
     if (size > MaxInputBytes)
-        throw CliFailure{ExitRefused, tooLongMessage()};
+        throw CliFailure{ExitRefused, refusalMessage(TextRefusal::TooLong)};
     bytes.truncate(size);
 
     if (bytes.endsWith("\r\n"))

@@ -9,8 +9,8 @@
 
 #include "initext.h"
 #include "numbertext.h"
-#include "settingskeys.h"
 #include "settingsstore.h"
+#include "storedoptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,16 +21,20 @@
 namespace
 {
 
-using namespace SettingsKeys;
+using Option = StoredOptions::Option;
 
-const QString Keys[] = {DefFGEmoti,
-                        DefBGEmoti,
-                        ShowLeftSpace,
-                        ShowTopSpace,
-                        SpaceBetweenLine,
-                        PrevBGColourRead,
-                        QStringLiteral("def_fgemoti"),
-                        QStringLiteral("Unknown")};
+const QString Application = StoredOptions::application();
+const QString Section = StoredOptions::sectionName(StoredOptions::Section::Options);
+
+QString keyOf(Option option)
+{
+    return StoredOptions::field(option).readKey;
+}
+
+const QString Keys[] = {keyOf(Option::DefFGEmoti),       keyOf(Option::DefBGEmoti),
+                        keyOf(Option::ShowLeftSpace),    keyOf(Option::ShowTopSpace),
+                        keyOf(Option::SpaceBetweenLine), keyOf(Option::PrevBGColour),
+                        QStringLiteral("def_fgemoti"),   QStringLiteral("Unknown")};
 
 // The application's folder and file under the spellings the store must find.
 const QString FolderNames[] = {Application, Application.toLower(), Application.toUpper()};

@@ -3,125 +3,217 @@
 #include "chattarget.h"
 #include "emoticon.h"
 #include "numbertext.h"
-#include "settingskeys.h"
-#include "sharesettings.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
 
+using Field = StoredOptions::Field;
+using Option = StoredOptions::Option;
+using Rule = StoredOptions::Rule;
+using Section = StoredOptions::Section;
+
 constexpr qint32 White = 16777215;
+
+bool isEmoticonPosition(const QString &text)
+{
+    return EmoticonCatalogue::positionFromText(text) != 0;
+}
+
+bool isShareStyleId(const QString &text)
+{
+    return shareStyleFromId(text).has_value();
+}
+
+bool isChatId(const QString &text)
+{
+    return text == StoredOptions::customChat() || ChatTargets::find(text) != nullptr;
+}
+
+// None (the default), or a text that keeps the custom texts' rules.
+bool isCustomText(const QString &text)
+{
+    return text.isEmpty() || customTextProblem(text).isEmpty();
+}
+
+// A switch is 0 (off), 1 (on) or 2 (greyed in the Options window); the layout reads the number
+// itself and compares it with 1.
+Field switchRow(Option option, Section section, const QString &key, const QString &defaultText)
+{
+    return {option, section, key, key, defaultText, Rule::Number, 0, 2};
+}
+
+// The table: one row per stored option, in the order of StoredOptions::Option.
+const std::array<Field, static_cast<size_t>(Option::Count)> &fields()
+{
+    static const std::array<Field, static_cast<size_t>(Option::Count)> table = {{
+        // The colour is written under one spelling and read under another; both reach the same
+        // value. Any number a 32-bit integer holds is usable (one that is no colour shows
+        // white).
+        {Option::PrevBGColour, Section::Options, QStringLiteral("Prev_BgColour"),
+         QStringLiteral("Prev_BGColour"), QString::number(White), Rule::Number,
+         std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()},
+        {Option::DefBGEmoti, Section::Options, QStringLiteral("Def_BGEmoti"),
+         QStringLiteral("Def_BGEmoti"), QString::number(EmoticonCatalogue::DefaultBackground),
+         Rule::Name, 0, 0, isEmoticonPosition},
+        {Option::DefFGEmoti, Section::Options, QStringLiteral("Def_FGEmoti"),
+         QStringLiteral("Def_FGEmoti"), QString::number(EmoticonCatalogue::DefaultForeground),
+         Rule::Name, 0, 0, isEmoticonPosition},
+        switchRow(Option::ShowLeftSpace, Section::Options, QStringLiteral("ShowLeft_Space"),
+                  QStringLiteral("0")),
+        switchRow(Option::ShowTopSpace, Section::Options, QStringLiteral("ShowTop_Space"),
+                  QStringLiteral("0")),
+        switchRow(Option::SpaceBetweenLine, Section::Options, QStringLiteral("SpaceBetween_Line"),
+                  QStringLiteral("1")),
+        // Draw digits and punctuation too.
+        switchRow(Option::ExtendedChars, Section::Options, QStringLiteral("Extended_Chars"),
+                  QStringLiteral("0")),
+        // The Share window's choices: conveniences, so a value that breaks its rule reads as
+        // its default without a message, and a hand-edited file never stops the window.
+        {Option::ShareStyle, Section::Share, QStringLiteral("Style"), QStringLiteral("Style"),
+         shareStyleId(ShareStyle::Codes), Rule::Name, 0, 0, isShareStyleId},
+        {Option::ShareChat, Section::Share, QStringLiteral("Chat"), QStringLiteral("Chat"),
+         QStringLiteral("classic"), Rule::Name, 0, 0, isChatId},
+        {Option::ShareCustomLimit, Section::Share, QStringLiteral("CustomLimit"),
+         QStringLiteral("CustomLimit"), QStringLiteral("2000"), Rule::BoundedInteger,
+         ChatTargets::MinCustomLimit, ChatTargets::MaxCustomLimit},
+        {Option::ShareCustomForeground, Section::Share, QStringLiteral("CustomForeground"),
+         QStringLiteral("CustomForeground"), QString(), Rule::FreeText, 0, 0, isCustomText},
+        {Option::ShareCustomBackground, Section::Share, QStringLiteral("CustomBackground"),
+         QStringLiteral("CustomBackground"), QString(), Rule::FreeText, 0, 0, isCustomText},
+        {Option::SharePictureScale, Section::Share, QStringLiteral("PictureScale"),
+         QStringLiteral("PictureScale"), QStringLiteral("1"), Rule::BoundedInteger,
+         StoredOptions::MinPictureScale, StoredOptions::MaxPictureScale},
+        switchRow(Option::SharePictureTransparent, Section::Share,
+                  QStringLiteral("PictureTransparent"), QStringLiteral("0")),
+    }};
+    return table;
+}
 
 QString onOff(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// A custom text that breaks a rule reads as none.
-QString acceptedCustomText(const QString &text)
+bool keepsRule(const Field &field, const QString &text)
 {
-    return customTextProblem(text).isEmpty() ? text : QString();
+    switch (field.rule) {
+    case Rule::Number: {
+        const double rounded = std::nearbyint(numberFromText(text));
+        return rounded >= static_cast<double>(field.minimum) &&
+               rounded <= static_cast<double>(field.maximum);
+    }
+    case Rule::Name:
+        return field.accepts(text);
+    case Rule::BoundedInteger: {
+        bool ok = false;
+        const qint64 value = text.trimmed().toLongLong(&ok);
+        return ok && value >= field.minimum && value <= field.maximum;
+    }
+    case Rule::FreeText:
+        return field.accepts == nullptr || field.accepts(text);
+    }
+    return false;
 }
 
 } // namespace
 
-StoredOptions::Key StoredOptions::keyOf(Option option)
+const StoredOptions::Field &StoredOptions::field(Option option)
 {
-    using namespace SettingsKeys;
-    switch (option) {
-    case Option::DefFGEmoti:
-        return {Section, DefFGEmoti, DefFGEmoti, DefaultFGEmoti};
-    case Option::DefBGEmoti:
-        return {Section, DefBGEmoti, DefBGEmoti, DefaultBGEmoti};
-    case Option::ShowLeftSpace:
-        return {Section, ShowLeftSpace, ShowLeftSpace, DefaultShowLeftSpace};
-    case Option::ShowTopSpace:
-        return {Section, ShowTopSpace, ShowTopSpace, DefaultShowTopSpace};
-    case Option::SpaceBetweenLine:
-        return {Section, SpaceBetweenLine, SpaceBetweenLine, DefaultSpaceBetweenLine};
-    case Option::ExtendedChars:
-        return {Section, ExtendedChars, ExtendedChars, DefaultExtendedChars};
-    case Option::PrevBGColour:
-        return {Section, PrevBGColourRead, PrevBgColourWritten, DefaultPrevBGColour};
-    case Option::ShareStyle:
-        return {ShareSettings::Section, ShareSettings::StyleKey, ShareSettings::StyleKey,
-                shareStyleId(ShareSettings::DefaultStyle)};
-    case Option::ShareChat:
-        return {ShareSettings::Section, ShareSettings::ChatKey, ShareSettings::ChatKey,
-                ShareSettings::DefaultChat};
-    case Option::ShareCustomLimit:
-        return {ShareSettings::Section, ShareSettings::CustomLimitKey,
-                ShareSettings::CustomLimitKey, QString()};
-    case Option::ShareCustomForeground:
-        return {ShareSettings::Section, ShareSettings::CustomForegroundKey,
-                ShareSettings::CustomForegroundKey, QString()};
-    case Option::ShareCustomBackground:
-        return {ShareSettings::Section, ShareSettings::CustomBackgroundKey,
-                ShareSettings::CustomBackgroundKey, QString()};
-    case Option::SharePictureScale:
-        return {ShareSettings::Section, ShareSettings::PictureScaleKey,
-                ShareSettings::PictureScaleKey,
-                QString::number(ShareSettings::DefaultPictureScale)};
-    case Option::SharePictureTransparent:
-        return {ShareSettings::Section, ShareSettings::PictureTransparentKey,
-                ShareSettings::PictureTransparentKey,
-                onOff(ShareSettings::DefaultPictureTransparent)};
-    case Option::Count:
+    return fields()[index(option)];
+}
+
+QString StoredOptions::sectionName(Section section)
+{
+    switch (section) {
+    case Section::Options:
+        return QStringLiteral("Options");
+    case Section::Share:
+        return QStringLiteral("Share");
+    case Section::Count:
         break;
     }
     Q_UNREACHABLE();
     return {};
 }
 
+QString StoredOptions::application()
+{
+    return QStringLiteral("MosaigramGen");
+}
+
+QString StoredOptions::filePath()
+{
+    return settingsFilePath(application());
+}
+
+QString StoredOptions::customChat()
+{
+    return QStringLiteral("custom");
+}
+
 StoredOptions StoredOptions::load()
 {
-    const SettingsSnapshot snapshot = SettingsSnapshot::read(SettingsKeys::Application);
+    const SettingsSnapshot snapshot = SettingsSnapshot::read(application());
     StoredOptions options;
-    for (size_t i = 0; i < options.m_texts.size(); ++i) {
-        const Key key = keyOf(static_cast<Option>(i));
-        options.m_texts[i] = snapshot.value(key.section, key.readKey, key.defaultText);
-    }
+    for (const Field &field : fields())
+        options.m_texts[index(field.option)] =
+            snapshot.value(sectionName(field.section), field.readKey, field.defaultText);
     return options;
 }
 
-const QString &StoredOptions::text(Option option) const
+bool StoredOptions::isUsable(Option option) const
 {
-    return m_texts[static_cast<size_t>(option)];
+    return keepsRule(field(option), rawText(option));
+}
+
+QString StoredOptions::usableText(Option option) const
+{
+    return isUsable(option) ? rawText(option) : field(option).defaultText;
+}
+
+QList<StoredOptions::Option> StoredOptions::unusableIn(Section section) const
+{
+    QList<Option> unusable;
+    for (const Field &field : fields()) {
+        if (field.section == section && !isUsable(field.option))
+            unusable.append(field.option);
+    }
+    return unusable;
 }
 
 double StoredOptions::number(Option option) const
 {
-    return numberFromText(text(option));
+    return numberFromText(rawText(option));
 }
 
 void StoredOptions::set(Option option, const QString &text)
 {
-    const Key key = keyOf(option);
-    m_texts[static_cast<size_t>(option)] = text;
-    m_changes.append({key.section, key.writeKey, text});
+    const Field &row = field(option);
+    m_texts[index(option)] = text;
+    m_changes.append({sectionName(row.section), row.key, text});
 }
 
 int StoredOptions::storedForeground() const
 {
-    return EmoticonCatalogue::positionFromText(text(Option::DefFGEmoti));
+    return EmoticonCatalogue::positionFromText(rawText(Option::DefFGEmoti));
 }
 
 int StoredOptions::storedBackground() const
 {
-    return EmoticonCatalogue::positionFromText(text(Option::DefBGEmoti));
+    return EmoticonCatalogue::positionFromText(rawText(Option::DefBGEmoti));
 }
 
 int StoredOptions::defaultForeground() const
 {
-    const int stored = storedForeground();
-    return stored != 0 ? stored : EmoticonCatalogue::DefaultForeground;
+    return EmoticonCatalogue::positionFromText(usableText(Option::DefFGEmoti));
 }
 
 int StoredOptions::defaultBackground() const
 {
-    const int stored = storedBackground();
-    return stored != 0 ? stored : EmoticonCatalogue::DefaultBackground;
+    return EmoticonCatalogue::positionFromText(usableText(Option::DefBGEmoti));
 }
 
 double StoredOptions::showLeftSpace() const
@@ -168,42 +260,32 @@ qint32 StoredOptions::previewColour() const
 
 ShareStyle StoredOptions::shareStyle() const
 {
-    return shareStyleFromId(text(Option::ShareStyle)).value_or(ShareSettings::DefaultStyle);
+    return shareStyleFromId(usableText(Option::ShareStyle)).value_or(ShareStyle::Codes);
 }
 
 QString StoredOptions::shareChat() const
 {
-    const QString &chat = text(Option::ShareChat);
-    return chat == ShareSettings::CustomChat || ChatTargets::find(chat) != nullptr
-               ? chat
-               : ShareSettings::DefaultChat;
+    return usableText(Option::ShareChat);
 }
 
 int StoredOptions::shareCustomLimit() const
 {
-    bool ok = false;
-    const qint64 limit = text(Option::ShareCustomLimit).trimmed().toLongLong(&ok);
-    return ok && ChatTargets::isValidCustomLimit(limit) ? static_cast<int>(limit)
-                                                        : ShareSettings::DefaultCustomLimit;
+    return usableText(Option::ShareCustomLimit).trimmed().toInt();
 }
 
 QString StoredOptions::shareCustomForeground() const
 {
-    return acceptedCustomText(text(Option::ShareCustomForeground));
+    return usableText(Option::ShareCustomForeground);
 }
 
 QString StoredOptions::shareCustomBackground() const
 {
-    return acceptedCustomText(text(Option::ShareCustomBackground));
+    return usableText(Option::ShareCustomBackground);
 }
 
 int StoredOptions::sharePictureScale() const
 {
-    bool ok = false;
-    const int scale = text(Option::SharePictureScale).trimmed().toInt(&ok);
-    return ok && scale >= ShareSettings::MinPictureScale && scale <= ShareSettings::MaxPictureScale
-               ? scale
-               : ShareSettings::DefaultPictureScale;
+    return usableText(Option::SharePictureScale).trimmed().toInt();
 }
 
 bool StoredOptions::sharePictureTransparent() const
@@ -283,7 +365,7 @@ void StoredOptions::setSharePictureTransparent(bool on)
 
 bool StoredOptions::save(QString *problem)
 {
-    if (!saveSettings(SettingsKeys::Application, m_changes, problem))
+    if (!saveSettings(application(), m_changes, problem))
         return false;
     m_changes.clear();
     return true;

@@ -4,12 +4,16 @@
 #include "sharestyle.h"
 #include "translator.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 
-// The program's stored options, typed. This is the one place that knows each option's section,
-// key, default and how its stored text is read; every reader and the one writer go through it.
+// The program's stored options, typed. One table (storedoptions.cpp) is the one place that
+// knows each option's section, key, default and the rule its stored text is read by; load,
+// save, the repair of a value that breaks its rule and the Options window's messages about
+// such values all go through it. A new stored option is one row there, its name in Option and
+// its accessors here.
 //
 // load() reads the store once: one translation, one command-line run or the opening of one
 // window asks load() once and then the getters. The setters take effect with save(), which
@@ -17,15 +21,18 @@
 class StoredOptions
 {
 public:
-    // Every stored option; a new one adds its name here and its place to keyOf().
+    // The sections of the settings file, in the order of the table.
+    enum class Section { Options, Share, Count };
+
+    // Every stored option, in the order of the table's rows.
     enum class Option {
-        DefFGEmoti,
+        PrevBGColour,
         DefBGEmoti,
+        DefFGEmoti,
         ShowLeftSpace,
         ShowTopSpace,
         SpaceBetweenLine,
         ExtendedChars,
-        PrevBGColour,
         ShareStyle,
         ShareChat,
         ShareCustomLimit,
@@ -36,14 +43,44 @@ public:
         Count
     };
 
+    // How a stored text is read, and when it is usable rather than replaced by the default:
+    enum class Rule {
+        Number,         // the number at the start of the text; usable when it rounds (half to
+                        // even) into [minimum, maximum]
+        Name,           // a name one of the engine's tables knows (accepts)
+        BoundedInteger, // a whole number (blanks around it allowed) in [minimum, maximum]
+        FreeText,       // any text, or only those accepts takes when it is given
+    };
+
+    // One row of the table.
+    struct Field {
+        Option option;
+        Section section;
+        QString key;         // written under this spelling
+        QString readKey;     // read under this one (names compare without regard to case)
+        QString defaultText; // read when nothing is stored, and in place of an unusable text
+        Rule rule;
+        qint64 minimum = 0;
+        qint64 maximum = 0;
+        bool (*accepts)(const QString &text) = nullptr;
+    };
+
+    static const Field &field(Option option);
+    static QString sectionName(Section section);
+    // The application name the settings file is stored under, and that file's path.
+    static QString application();
+    static QString filePath();
+
     static StoredOptions load();
 
-    // An option's text as the store holds it (its default when nothing is stored), the key it
-    // is written under and its default text: for telling the user about a value that cannot
-    // be used.
-    QString storedText(Option option) const { return text(option); }
-    static QString keyName(Option option) { return keyOf(option).writeKey; }
-    static QString defaultText(Option option) { return keyOf(option).defaultText; }
+    // An option's text as the store holds it (its default when nothing is stored); whether it
+    // keeps its row's rule; and the text the program goes by (the default in place of an
+    // unusable one).
+    QString rawText(Option option) const { return m_texts[index(option)]; }
+    bool isUsable(Option option) const;
+    QString usableText(Option option) const;
+    // The options of a section whose stored text breaks its rule, in the table's order.
+    QList<Option> unusableIn(Section section) const;
 
     // The default emoticons as stored: a position 1..20, or 0 when the stored text names none.
     int storedForeground() const;
@@ -67,6 +104,11 @@ public:
     double previewColourNumber() const;
     // and as the preview shows it: rounded half to even, white when it is no colour.
     qint32 previewColour() const;
+
+    // The chat id that stands for the user's own limit, and the bounds of the picture's scale.
+    static QString customChat();
+    static constexpr int MinPictureScale = 1;
+    static constexpr int MaxPictureScale = 8;
 
     // The Share window's choices, each as its default when missing or breaking its rule: a
     // style id ("codes", "emoji", "shortcodes", "custom"); a built-in chat's id or "custom"; a
@@ -102,18 +144,7 @@ public:
     [[nodiscard]] bool save(QString *problem = nullptr);
 
 private:
-    // Where an option is stored: its section, the key it is read under and the key it is
-    // written under (the same name, in another case for the colour), and the text read when
-    // nothing is stored.
-    struct Key {
-        QString section;
-        QString readKey;
-        QString writeKey;
-        QString defaultText;
-    };
-    static Key keyOf(Option option);
-
-    const QString &text(Option option) const;
+    static size_t index(Option option) { return static_cast<size_t>(option); }
     double number(Option option) const;
     void set(Option option, const QString &text);
 

@@ -1,5 +1,6 @@
 #include "functions.h"
 
+#include "refusals.h"
 #include "storedoptions.h"
 
 Functions::Functions(Platform &platform, Translator translator)
@@ -18,9 +19,8 @@ bool Functions::TranslateText(const QString &text)
         m_grid.clear();
         if (m_translator(text, storedLayoutOptions(), m_grid))
             return true;
-        m_platform.showMessage(
-            QStringLiteral("The text you entered is too long, please shorten it."),
-            QStringLiteral("Error"), Platform::MessageIcon::Exclamation);
+        m_platform.showMessage(refusalMessage(TextRefusal::TooLong), QStringLiteral("Error"),
+                               Platform::MessageIcon::Exclamation);
         return false;
     } catch (...) {
         m_platform.showMessage(QStringLiteral("An unknown error occured during translation."),

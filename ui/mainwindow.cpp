@@ -13,10 +13,12 @@
 #include "presetfrm.h"
 #include "presets.h"
 #include "prevfrm.h"
+#include "refusals.h"
 #include "result.h"
 #include "sharewindow.h"
 #include "storedoptions.h"
 #include "translator.h"
+#include "verdictcolour.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -375,9 +377,9 @@ void Main::Generate()
 {
     const QString text = m_transText->crLfText();
     if (text.isEmpty()) {
-        m_platform.showMessage(
-            QStringLiteral("Please enter something to translate, with a maximum of 50 characters."),
-            QStringLiteral("Text to translate is not present"), Platform::MessageIcon::Information);
+        m_platform.showMessage(refusalMessage(TextRefusal::Empty),
+                               QStringLiteral("Text to translate is not present"),
+                               Platform::MessageIcon::Information);
         return;
     }
     // Recorded before translating, so even a refused text leaves the picks it was tried with.

@@ -5,7 +5,6 @@
 #include "emoticon.h"
 #include "numbertext.h"
 #include "platform.h"
-#include "settingskeys.h"
 #include "storedoptions.h"
 
 #include <QCheckBox>
@@ -17,8 +16,6 @@
 #include <QTabWidget>
 
 #include <cmath>
-#include <limits>
-#include <optional>
 
 namespace
 {
@@ -47,32 +44,17 @@ QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &capti
     return check;
 }
 
-// A stored number rounded half to even; empty when it does not fit the integer type.
-template <typename Int> std::optional<Int> roundedTo(double value)
+// A stored switch as a check-box state, rounded half to even: 0 clear, 1 checked, 2 greyed
+// (the table lets no other number through as usable).
+Qt::CheckState storedCheckState(double stored)
 {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-          rounded <= static_cast<double>(std::numeric_limits<Int>::max())))
-        return std::nullopt;
-    return static_cast<Int>(rounded);
-}
-
-// A stored on/off option as a check-box state: 0 clear, 1 checked, 2 greyed; empty for any
-// other number.
-std::optional<Qt::CheckState> storedCheckState(double stored)
-{
-    const std::optional<qint16> value = roundedTo<qint16>(stored);
-    if (!value)
-        return std::nullopt;
-    switch (*value) {
-    case 0:
-        return Qt::Unchecked;
+    switch (static_cast<int>(std::nearbyint(stored))) {
     case 1:
         return Qt::Checked;
     case 2:
         return Qt::PartiallyChecked;
     default:
-        return std::nullopt;
+        return Qt::Unchecked;
     }
 }
 
@@ -83,7 +65,7 @@ QString unusableValueLine(const QString &key, const QString &found)
     constexpr int Shown = 40;
     const QString value = found.size() > Shown ? found.left(Shown) + QStringLiteral("...") : found;
     return QStringLiteral("%1 holds \"%2\" in %3; its default is shown instead.")
-        .arg(key, value, QDir::toNativeSeparators(settingsFilePath(SettingsKeys::Application)));
+        .arg(key, value, QDir::toNativeSeparators(StoredOptions::filePath()));
 }
 
 bool isOn(const QCheckBox *check)
@@ -268,8 +250,7 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
     if (!options.save(&problem)) {
         // The user's choices stay in the window, to be saved again once the cause is mended.
         showError(QStringLiteral("An error was encountered while saving the settings.\n%1: %2")
-                      .arg(QDir::toNativeSeparators(settingsFilePath(SettingsKeys::Application)),
-                           problem));
+                      .arg(QDir::toNativeSeparators(StoredOptions::filePath()), problem));
         return false;
     }
     emit optionsSaved(colour);
@@ -282,48 +263,27 @@ bool OptionsFrm::LoadSettings()
 {
     using Option = StoredOptions::Option;
     const StoredOptions stored = StoredOptions::load();
-    // A stored value that does not fit its control is named to the user and replaced by its
-    // default in the control, so that the window opens and OK or Apply mends the file.
+    // A stored value that breaks its rule is named to the user and replaced by its default in
+    // the control, so that the window opens and OK or Apply mends the file.
     QStringList unusable;
-    const auto noteUnusable = [&unusable, &stored](Option option) {
-        unusable << unusableValueLine(StoredOptions::keyName(option), stored.storedText(option));
-    };
+    for (const Option option : stored.unusableIn(StoredOptions::Section::Options))
+        unusable << unusableValueLine(StoredOptions::field(option).key, stored.rawText(option));
 
-    if (!roundedTo<qint32>(stored.previewColourNumber()))
-        noteUnusable(Option::PrevBGColour);
     // A number that is no colour shows white, as the preview shows it (and as the default is).
     setSwatchColour(colourFromValue(stored.previewColour()));
-
-    const struct {
-        QComboBox *picker;
-        int position;
-        int withDefault;
-        Option option;
-    } pickers[] = {
-        {m_bgCombo, stored.storedBackground(), stored.defaultBackground(), Option::DefBGEmoti},
-        {m_fgCombo, stored.storedForeground(), stored.defaultForeground(), Option::DefFGEmoti}};
-    for (const auto &picker : pickers) {
-        if (picker.position == 0)
-            noteUnusable(picker.option);
-        selectPosition(picker.picker, picker.withDefault);
-    }
+    selectPosition(m_bgCombo, stored.defaultBackground());
+    selectPosition(m_fgCombo, stored.defaultForeground());
 
     const struct {
         QCheckBox *check;
-        double stored;
         Option option;
-    } checks[] = {{m_showLeftCheck, stored.showLeftSpace(), Option::ShowLeftSpace},
-                  {m_showTopCheck, stored.showTopSpace(), Option::ShowTopSpace},
-                  {m_spaceLineCheck, stored.spaceBetweenLine(), Option::SpaceBetweenLine},
-                  {m_extCharsCheck, stored.extendedChars(), Option::ExtendedChars}};
-    for (const auto &check : checks) {
-        std::optional<Qt::CheckState> state = storedCheckState(check.stored);
-        if (!state) {
-            noteUnusable(check.option);
-            state = storedCheckState(numberFromText(StoredOptions::defaultText(check.option)));
-        }
-        check.check->setCheckState(state.value_or(Qt::Unchecked));
-    }
+    } checks[] = {{m_showLeftCheck, Option::ShowLeftSpace},
+                  {m_showTopCheck, Option::ShowTopSpace},
+                  {m_spaceLineCheck, Option::SpaceBetweenLine},
+                  {m_extCharsCheck, Option::ExtendedChars}};
+    for (const auto &check : checks)
+        check.check->setCheckState(
+            storedCheckState(numberFromText(stored.usableText(check.option))));
 
     if (unusable.isEmpty())
         return true;

@@ -5,7 +5,7 @@
 #include "emoticon.h"
 #include "emoticonpictures.h"
 #include "placement.h"
-#include "previewcolour.h"
+#include "storedoptions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -187,7 +187,7 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
                               QStringLiteral("CloseBtn"), CloseBtnRect);
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);
 
-    ChangeColour(storedPreviewColour());
+    ChangeColour(StoredOptions::load().previewColour());
     placeBeside(owner);
 }
 

@@ -1,4 +1,3 @@
-#include "settingskeys.h"
 #include "storedoptions.h"
 
 #include <QDir>
@@ -24,13 +23,13 @@ public:
             QDir(m_dir.path()).mkdir(QStringLiteral("other-program-%1").arg(i));
         if (!withFile)
             return;
-        QDir(m_dir.path()).mkdir(SettingsKeys::Application);
+        QDir(m_dir.path()).mkdir(StoredOptions::application());
         QByteArray contents = "[Options]\nDef_FGEmoti=20\nDef_BGEmoti=2\nShowLeft_Space=1\n"
                               "ShowTop_Space=0\nSpaceBetween_Line=1\nPrev_BgColour=255\n";
         for (int i = 0; contents.size() < fileBytes; ++i)
             contents += "Other_Key_" + QByteArray::number(i) + "=some value\n";
-        QFile file(m_dir.filePath(SettingsKeys::Application + u'/' + SettingsKeys::Application +
-                                  QStringLiteral(".ini")));
+        QFile file(m_dir.filePath(StoredOptions::application() + u'/' +
+                                  StoredOptions::application() + QStringLiteral(".ini")));
         if (file.open(QIODevice::WriteOnly))
             file.write(contents);
     }

@@ -1,3 +1,4 @@
+#include "clirunner.h"
 #include "mosaigramversion.h"
 #include "result.h"
 #include "settingskeys.h"
@@ -21,39 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-const QString CliPath = QStringLiteral(MOSAIGRAM_CLI_PATH);
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// What the child does to its standard streams just before the tool starts.
-using StreamSetup = std::function<void()>;
-
-CliRun runProcess(const QString &program, const QStringList &arguments, const QByteArray &input,
-                  const StreamSetup &setup = {})
-{
-    QProcess process;
-    if (setup)
-        process.setChildProcessModifier(setup);
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished())
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-CliRun runCli(const QStringList &arguments, const QByteArray &input = {},
-              const StreamSetup &setup = {})
-{
-    return runProcess(CliPath, arguments, input, setup);
-}
 
 // The tool failed as the exit status table says: that status, a one-line reason, no output.
 void verifyFailure(const CliRun &run, int status, const QByteArray &reasonStart)
@@ -130,6 +98,8 @@ private slots:
     void reportsAnOutputThatCannotBeWritten();
     void listsTheEmoticons();
     void showsVersionAndHelp();
+    void helpAndVersionWinOverEverything_data();
+    void helpAndVersionWinOverEverything();
 
 private:
     TestConfigDir m_config;
@@ -424,6 +394,9 @@ void CliTest::rejectsUsageErrors_data()
         << QStringList{u"--extended"_s, u"--no-extended"_s, u"HI"_s} << none;
     QTest::newRow("grid and json") << QStringList{u"--grid"_s, u"--json"_s, u"HI"_s} << none;
     QTest::newRow("two texts") << QStringList{u"HI"_s, u"THERE"_s} << none;
+    QTest::newRow("list with a text") << QStringList{u"--list"_s, u"HI"_s} << none;
+    QTest::newRow("list with --fg") << QStringList{u"--list"_s, u"--fg"_s, u"1"_s} << none;
+    QTest::newRow("list with --json") << QStringList{u"--json"_s, u"--list"_s} << none;
     QTest::newRow("input not UTF-8") << QStringList() << QByteArray("H\xc3(I\n");
     QTest::newRow("input with encoded surrogate") << QStringList() << QByteArray("\xed\xa0\x80");
 }
@@ -600,6 +573,35 @@ void CliTest::showsVersionAndHelp()
           "\n  2  a usage error, input that is not UTF-8, or standard input that cannot be read\n",
           "\n  3  the output could not be written\n"})
         QVERIFY2(help.out.contains(status), status);
+}
+
+void CliTest::helpAndVersionWinOverEverything_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("outputStart");
+
+    const QByteArray help = "Usage: ";
+    const QByteArray version = "mosaigram-cli " MOSAIGRAM_VERSION "\n";
+    QTest::newRow("help with a bad value") << QStringList{u"--fg"_s, u"99"_s, u"--help"_s} << help;
+    QTest::newRow("help with an unknown option") << QStringList{u"--bogus"_s, u"-h"_s} << help;
+    QTest::newRow("help with a conflict")
+        << QStringList{u"--grid"_s, u"--json"_s, u"--help"_s, u"A"_s, u"B"_s} << help;
+    QTest::newRow("help before version") << QStringList{u"--version"_s, u"--help"_s} << help;
+    QTest::newRow("version with --list") << QStringList{u"--list"_s, u"--version"_s} << version;
+    QTest::newRow("version with a missing value")
+        << QStringList{u"--version"_s, u"--fg"_s} << version;
+}
+
+// As in other tools, --help and --version answer whatever else is on the line.
+void CliTest::helpAndVersionWinOverEverything()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, outputStart);
+
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(outputStart), run.out.left(80));
+    QCOMPARE(run.err, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -1,3 +1,4 @@
+#include "clirunner.h"
 #include "mosaigramrenderer.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
@@ -16,34 +17,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString CliPath = QStringLiteral(MOSAIGRAM_CLI_PATH);
 const QString ModulePath = QStringLiteral(MOSAIGRAM_CLI_MODULE_PATH);
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the tool in a folder; a shell wrapper, when given, runs first and execs the tool with
-// "$0" "$@" (to set a limit or redirect standard output).
-CliRun runCli(const QString &folder, const QStringList &arguments, const QByteArray &input = {},
-              const QString &wrapper = {}, const QString &program = CliPath)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    if (wrapper.isEmpty())
-        process.start(program, arguments);
-    else
-        process.start(u"/bin/sh"_s, QStringList{u"-c"_s, wrapper, program} + arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished())
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray contentsOf(const QString &path)
 {
@@ -61,7 +35,7 @@ QStringList entriesOf(const QString &folder)
 QImage expectedPicture(const QString &folder, const QStringList &arguments, const QByteArray &input,
                        const RenderOptions &options)
 {
-    const CliRun run = runCli(folder, QStringList{u"--json"_s} + arguments, input);
+    const CliRun run = runCliIn(folder, QStringList{u"--json"_s} + arguments, input);
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     MessageGrid grid;
     grid.GridText = json.value(u"grid"_s).toString();
@@ -173,8 +147,8 @@ void CliPictureTest::writesThePicture()
         QVERIFY(SaveSetting(SettingsKeys::Application, SettingsKeys::Section, settings[i],
                             settings[i + 1]));
     const QString folder = m_folder->path();
-    const CliRun run =
-        runCli(folder, QStringList{u"--png"_s, u"picture.png"_s} + pictureFlags + arguments, input);
+    const CliRun run = runCliIn(
+        folder, QStringList{u"--png"_s, u"picture.png"_s} + pictureFlags + arguments, input);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray());
@@ -198,11 +172,11 @@ void CliPictureTest::writesThePicture()
 void CliPictureTest::writesThePictureToStandardOutput()
 {
     const QString folder = m_folder->path();
-    const CliRun toFile = runCli(
+    const CliRun toFile = runCliIn(
         folder, {u"--png"_s, u"hi.png"_s, u"--scale"_s, u"2"_s, u"--transparent"_s, u"HI"_s});
     QCOMPARE(toFile.exitCode, 0);
     const CliRun toOutput =
-        runCli(folder, {u"--png"_s, u"-"_s, u"--scale"_s, u"2"_s, u"--transparent"_s, u"HI"_s});
+        runCliIn(folder, {u"--png"_s, u"-"_s, u"--scale"_s, u"2"_s, u"--transparent"_s, u"HI"_s});
     QCOMPARE(toOutput.exitCode, 0);
     QCOMPARE(toOutput.err, QByteArray());
 
@@ -234,7 +208,7 @@ void CliPictureTest::refusesPictureUsageErrors()
 {
     QFETCH(QStringList, arguments);
 
-    const CliRun run = runCli(m_folder->path(), arguments);
+    const CliRun run = runCliIn(m_folder->path(), arguments);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.startsWith("mosaigram-cli: ") && run.err.endsWith('\n'), run.err);
@@ -259,7 +233,7 @@ void CliPictureTest::refusedTextWritesNoPicture()
     old.write("the old picture");
     old.close();
 
-    const CliRun run = runCli(m_folder->path(), {u"--png"_s, u"old.png"_s, text});
+    const CliRun run = runCliIn(m_folder->path(), {u"--png"_s, u"old.png"_s, text});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(contentsOf(path), QByteArray("the old picture"));
@@ -298,7 +272,7 @@ void CliPictureTest::unwritableOutputIsExitThree()
     const QStringList before = entriesOf(folder);
 
     const CliRun run =
-        runCli(folder, {u"--png"_s, target, u"--scale"_s, u"8"_s, u"HELLO"_s}, {}, wrapper);
+        runCliIn(folder, {u"--png"_s, target, u"--scale"_s, u"8"_s, u"HELLO"_s}, {}, wrapper);
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.startsWith("mosaigram-cli: ") && run.err.contains(named.toUtf8()), run.err);
@@ -335,13 +309,13 @@ void CliPictureTest::picturesAsBefore()
     QVERIFY(!expected.isNull());
 
     const CliRun toFile =
-        runCli(m_folder->path(), QStringList{u"--png"_s, u"picture.png"_s} + arguments);
+        runCliIn(m_folder->path(), QStringList{u"--png"_s, u"picture.png"_s} + arguments);
     QCOMPARE(toFile.exitCode, 0);
     const QImage written(m_folder->filePath(u"picture.png"_s));
     QCOMPARE(written.hasAlphaChannel(), expected.hasAlphaChannel());
     compareImages(written, expected);
 
-    const CliRun toOutput = runCli(m_folder->path(), QStringList{u"--png"_s, u"-"_s} + arguments);
+    const CliRun toOutput = runCliIn(m_folder->path(), QStringList{u"--png"_s, u"-"_s} + arguments);
     QCOMPARE(toOutput.exitCode, 0);
     compareImages(QImage::fromData(toOutput.out, "png"), expected);
 }
@@ -369,8 +343,8 @@ void CliPictureTest::onlyPicturesLoadQtGui()
     QFETCH(QStringList, arguments);
     QFETCH(bool, loadsGui);
 
-    runCli(m_folder->path(), arguments, "HI\n",
-           u"LD_DEBUG=files LD_DEBUG_OUTPUT=\"$PWD/loader\" exec \"$0\" \"$@\""_s);
+    runCliIn(m_folder->path(), arguments, "HI\n",
+             u"LD_DEBUG=files LD_DEBUG_OUTPUT=\"$PWD/loader\" exec \"$0\" \"$@\""_s);
 
     QByteArray loaded;
     for (const QString &log : QDir(m_folder->path()).entryList({u"loader.*"_s}, QDir::Files))
@@ -413,7 +387,8 @@ void CliPictureTest::moduleThatCannotLoadIsExitOne()
     }
 
     for (const QString &target : {u"picture.png"_s, u"-"_s}) {
-        const CliRun run = runCli(m_folder->path(), {u"--png"_s, target, u"HI"_s}, {}, {}, program);
+        const CliRun run =
+            runProcess(program, {u"--png"_s, target, u"HI"_s}, {}, {}, m_folder->path());
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.startsWith("mosaigram-cli: ") && run.err.contains(modulePath.toUtf8()),
@@ -422,7 +397,7 @@ void CliPictureTest::moduleThatCannotLoadIsExitOne()
         QVERIFY(!QFileInfo::exists(m_folder->filePath(u"picture.png"_s)));
     }
     // The text path does without it.
-    const CliRun text = runCli(m_folder->path(), {u"HI"_s}, {}, {}, program);
+    const CliRun text = runProcess(program, {u"HI"_s}, {}, {}, m_folder->path());
     QCOMPARE(text.exitCode, 0);
     QVERIFY(!text.out.isEmpty());
 }

@@ -1,5 +1,6 @@
 // mosaigram-cli's sharing options: styles, custom texts, chats and limits, one part, the JSON
 // keys they add, and every way of getting them wrong.
+#include "clirunner.h"
 #include "emoticon.h"
 #include "presets.h"
 #include "settingskeys.h"
@@ -16,27 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-const QString CliPath = QStringLiteral(MOSAIGRAM_CLI_PATH);
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun runCli(const QStringList &arguments, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(CliPath, arguments);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished())
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QString outputOf(const QStringList &arguments, const QByteArray &input = {})
 {

@@ -8,6 +8,7 @@
 #include "prevfrm.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
+#include "storedoptions.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -149,7 +150,7 @@ void optionsFaults(ShotContext &shots)
     shots.save(*options, QStringLiteral("options-opened-after-load-error"));
 
     // A folder in the settings file's place: the save fails.
-    const QString file = settingsFilePath(SettingsKeys::Application);
+    const QString file = StoredOptions::filePath();
     QFile::remove(file);
     QDir().mkpath(file);
     button(*options, "ApllyBtn").click();

@@ -4,7 +4,7 @@
 #include "emoticon.h"
 #include "mosaigramrenderer.h"
 #include "pngfile.h"
-#include "previewcolour.h"
+#include "storedoptions.h"
 #include "translator.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ void shootHelloPicture(ShotContext &shots)
     translateText(QStringLiteral("HELLO"), LayoutOptions{}, grid);
     RenderOptions options;
     options.scale = 2;
-    options.background = colourFromValue(storedPreviewColour());
+    options.background = colourFromValue(StoredOptions::load().previewColour());
     const RenderedPicture picture = renderMosaigram(grid, EmoticonCatalogue::DefaultBackground,
                                                     EmoticonCatalogue::DefaultForeground, options);
     const QString path = QDir(shots.outputDir()).filePath(QStringLiteral("picture-hello-2x.png"));

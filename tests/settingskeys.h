@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The program's stored options: application, section, keys and the defaults a reader
-// gets when nothing is stored.
+// The names a user's settings file holds the options under, as the tests write and read that
+// file: spelt out here rather than taken from the program's table, so that a key renamed there
+// (which would lose every user's stored value) fails the tests.
 namespace SettingsKeys
 {
 

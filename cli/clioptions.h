@@ -37,6 +37,11 @@ enum class CliOption {
     Chat,
     Limit,
     Part,
+    Font,
+    FontFile,
+    Rows,
+    Block,
+    ListFonts,
     Count
 };
 

@@ -40,6 +40,8 @@ CliRequest CliParser::parse(const QStringList &arguments)
         request.command = Command::ShowVersion;
     else if (m_options.isSet(CliOption::List))
         request.command = Command::ListEmoticons;
+    else if (m_options.isSet(CliOption::ListFonts))
+        request.command = Command::ListFonts;
     if (request.command != Command::Generate)
         return request;
 
@@ -53,6 +55,7 @@ CliRequest CliParser::parse(const QStringList &arguments)
         request.foreground = emoticonArgument(m_options, CliOption::Fg);
     if (m_options.isSet(CliOption::Bg))
         request.background = emoticonArgument(m_options, CliOption::Bg);
+    readLettering(request);
     readPreset(request);
     request.picture = readPictureRequest(m_options);
     request.share = readShareRequest(m_options);
@@ -82,4 +85,30 @@ void CliParser::readPreset(CliRequest &request) const
     if (m_options.isSet(CliOption::Preset))
         request.presetSlot = static_cast<int>(m_options.wholeNumber(
             CliOption::Preset, PresetTable::FirstPreset, PresetTable::LastPreset, u"a preset"_s));
+}
+
+// A font by family or file, with its height; --block, --font and --font-file exclude each
+// other (see CliOptions).
+void CliParser::readLettering(CliRequest &request) const
+{
+    request.block = m_options.isSet(CliOption::Block);
+    const bool family = m_options.isSet(CliOption::Font);
+    if (!family && !m_options.isSet(CliOption::FontFile)) {
+        if (m_options.isSet(CliOption::Rows))
+            throw usageError(u"--rows needs --font or --font-file"_s);
+        return;
+    }
+    FontRequest font;
+    if (family) {
+        font.family = m_options.value(CliOption::Font);
+        if (font.family.trimmed().isEmpty())
+            throw usageError(u"--font: give a font family (see --list-fonts)"_s);
+    } else {
+        font.file = m_options.value(CliOption::FontFile);
+        if (font.file.isEmpty())
+            throw usageError(u"--font-file: give the path of a font file"_s);
+    }
+    if (m_options.isSet(CliOption::Rows))
+        font.rows = static_cast<int>(m_options.wholeNumber(CliOption::Rows, 5, 32, u"a height"_s));
+    request.font = font;
 }

@@ -2,6 +2,7 @@
 
 #include "clioptions.h"
 #include "failure.h"
+#include "fontlettering.h"
 #include "picture.h"
 #include "sharing.h"
 
@@ -10,7 +11,7 @@
 
 #include <optional>
 
-enum class Command { Generate, ListEmoticons, ShowHelp, ShowVersion };
+enum class Command { Generate, ListEmoticons, ListFonts, ShowHelp, ShowVersion };
 enum class OutputForm { Result, Grid, Json };
 
 // What one run asks for. Whatever is left unset is taken from the store or standard input.
@@ -27,6 +28,8 @@ struct CliRequest {
     std::optional<double> extendedChars;
     std::optional<PictureRequest> picture; // unset: print text
     std::optional<ShareRequest> share;     // unset: the classic result, grid or JSON
+    std::optional<FontRequest> font;       // unset: the stored lettering, unless block is set
+    bool block = false;                    // block letters, whatever lettering is stored
 };
 
 // How the tool's arguments become a request.
@@ -41,6 +44,7 @@ private:
     std::optional<double> layoutFlag(CliOption on, CliOption off) const;
     OutputForm outputForm() const;
     void readPreset(CliRequest &request) const;
+    void readLettering(CliRequest &request) const;
 
     CliOptions m_options;
 };

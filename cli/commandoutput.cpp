@@ -9,6 +9,11 @@
 QString commandOutput(const CliParser &parser, const CliRequest &request)
 {
     StoredWhenAsked stored; // one reading of the store at most, for the whole run
+    return commandOutput(parser, request, stored);
+}
+
+QString commandOutput(const CliParser &parser, const CliRequest &request, StoredWhenAsked &stored)
+{
     switch (request.command) {
     case Command::ShowHelp:
         return parser.helpText();
@@ -17,6 +22,8 @@ QString commandOutput(const CliParser &parser, const CliRequest &request)
                u'\n';
     case Command::ListEmoticons:
         return emoticonList();
+    case Command::ListFonts:
+        return fontFamilyList();
     case Command::Generate: {
         const Generation generation = generate(request, stored);
         if (request.picture) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quotedtext.h"
+
 #include <QString>
 
 // How a run of the tool ends. Every feature follows this one table, and every non-zero status
@@ -7,7 +9,7 @@
 enum ExitStatus {
     ExitSuccess = 0,
     // The text was refused (empty, too long) or cannot be shaped as asked, or the module a
-    // picture needs cannot be loaded.
+    // picture or a font needs cannot be loaded.
     ExitRefused = 1,
     // A usage error, input that is not UTF-8, or standard input that cannot be read.
     ExitUsage = 2,
@@ -26,7 +28,3 @@ struct CliFailure {
 
 // A usage error: the reason, after the program's name.
 CliFailure usageError(const QString &reason);
-
-// A piece of the user's input fit to quote in a one-line message: at most the first 40
-// characters, with "..." after a longer one, and control characters shown as '?'.
-QString quoted(const QString &text);

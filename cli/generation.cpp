@@ -59,16 +59,34 @@ void translate(const CliRequest &request, StoredWhenAsked &stored, Generation &g
         givenOrStored(request.spaceBetweenLine, stored, &StoredOptions::spaceBetweenLine),
         givenOrStored(request.extendedChars, stored, &StoredOptions::extendedChars),
     };
+    generation.lettering = chosenFont(request, stored);
+    if (generation.lettering) {
+        generation.lettering =
+            letterWithFont(generation.text, *generation.lettering, layout, generation.grid);
+        return;
+    }
     if (!translateText(generation.text, layout, generation.grid))
         throw CliFailure{ExitRefused, refusalMessage(TextRefusal::TooLong)};
 }
 
 } // namespace
 
+std::optional<FontRequest> chosenFont(const CliRequest &request, StoredWhenAsked &stored)
+{
+    if (request.command != Command::Generate || request.presetSlot != 0 || request.block)
+        return std::nullopt;
+    if (request.font)
+        return request.font;
+    const StoredOptions &options = stored();
+    if (options.lettering() != StoredOptions::Lettering::Font)
+        return std::nullopt;
+    return FontRequest{options.letteringFamily(), options.letteringFile(), options.letteringRows()};
+}
+
 QJsonObject resultJson(const Generation &generation)
 {
     const ResultSummary &summary = generation.summary;
-    return {
+    QJsonObject json{
         {u"text"_s, generation.text},
         {u"textLength"_s, characterCount(generation.text)},
         {u"grid"_s, generation.grid.GridText},
@@ -85,6 +103,13 @@ QJsonObject resultJson(const Generation &generation)
         {u"foreground"_s, generation.foreground},
         {u"background"_s, generation.background},
     };
+    // Only a font adds a member, so every block-letter run prints what it always printed.
+    if (generation.lettering) {
+        json.insert(u"lettering"_s, QJsonObject{{u"family"_s, generation.lettering->family},
+                                                {u"file"_s, generation.lettering->file},
+                                                {u"rows"_s, generation.lettering->rows}});
+    }
+    return json;
 }
 
 Generation generate(const CliRequest &request, StoredWhenAsked &stored)

@@ -33,7 +33,12 @@ struct Generation {
     int background = 0;
     MessageGrid grid;
     ResultSummary summary;
+    std::optional<FontRequest> lettering; // the font the text was lettered with, if any
 };
+
+// The font this run letters with: the one asked for, else the stored one when the stored
+// lettering is a font; none for block letters, a preset or a command that draws nothing.
+std::optional<FontRequest> chosenFont(const CliRequest &request, StoredWhenAsked &stored);
 
 // Completes the request from the store (emoticons, layout options) and from standard input
 // (the text), then runs the engine. Throws CliFailure when the text is refused.

@@ -2,7 +2,6 @@
 
 #include "failure.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -23,7 +22,7 @@ QString oneLine(QString reason)
 CliFailure moduleFailure(const QString &path, const QString &reason)
 {
     return {ExitRefused,
-            u"mosaigram-cli: cannot load the picture module %1: %2"_s.arg(path, oneLine(reason))};
+            u"mosaigram-cli: cannot load the module %1: %2"_s.arg(path, oneLine(reason))};
 }
 
 const GuiModule &loadGuiModule()
@@ -46,8 +45,10 @@ const GuiModule &loadGuiModule()
 
 QString guiModulePath()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/" MOSAIGRAM_GUI_MODULE_FROM_PROGRAM));
+    // The program's own file, known before the run has an application: the module makes the
+    // application of a run that letters with a font.
+    const QString programFolder = QFileInfo(u"/proc/self/exe"_s).canonicalPath();
+    return QDir::cleanPath(programFolder + QStringLiteral("/" MOSAIGRAM_GUI_MODULE_FROM_PROGRAM));
 }
 
 const GuiModule &guiModule()

@@ -3,7 +3,8 @@
 #include "clioptions.h"
 #include "cliparser.h"
 #include "generation.h"
-#include "messagesplitter.h"
+#include "sharepipeline.h"
+#include "textio.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,53 +87,53 @@ void readPart(const CliOptions &options, ShareRequest &share)
         CliOption::Part, 1, std::numeric_limits<int>::max(), u"a part number (1 for the first)"_s));
 }
 
-// The cell texts: the style's, the custom ones, or the grid's own "1" and "0".
-CellTexts cellsFor(const Generation &generation, const ShareRequest &share, OutputForm form)
+// The style and chat asked for; the grid form writes its own "1" and "0" cells (always with
+// a chat: --grid takes no style).
+ShareFormat formatFor(const ShareRequest &share, OutputForm form)
 {
-    if (form == OutputForm::Grid)
-        return {u"1"_s, u"0"_s};
-    const ShareStyle style = share.style.value_or(ShareStyle::Codes);
-    if (style == ShareStyle::Custom)
-        return share.customCells;
-    return catalogueCellTexts(style, generation.foreground, generation.background);
+    ShareFormat format;
+    format.chat = share.chat;
+    if (form == OutputForm::Grid) {
+        format.style = ShareStyle::Custom;
+        format.customCells = {u"1"_s, u"0"_s};
+    } else {
+        format.style = share.style.value_or(ShareStyle::Codes);
+        format.customCells = share.customCells;
+    }
+    return format;
 }
 
-// Without a chat the codes style and the grid keep their classic line breaks, so that they
-// print exactly what they print without sharing.
-LineBreaks lineBreaksFor(const ShareRequest &share, OutputForm form)
+// The messages asked for: every one, or part K alone.
+QString chosenParts(const SharedPicture &shared, const ShareRequest &share)
 {
-    if (share.chat)
-        return share.chat->lineBreaks;
-    const bool classic =
-        form == OutputForm::Grid || share.style.value_or(ShareStyle::Codes) == ShareStyle::Codes;
-    return classic ? LineBreaks::Classic : LineBreaks::Plain;
-}
-
-QStringList partsOf(const StyledPicture &picture, const ShareRequest &share)
-{
-    const MessageSplit split = splitIntoMessages(picture, share.chat->limit);
-    if (!split.ok())
-        throw CliFailure{ExitRefused, split.error};
-    if (share.part > split.parts.size())
+    if (shared.problem == ShareProblem::RowTooLong)
+        throw CliFailure{ExitRefused, shared.error};
+    if (share.part > shared.parts.size())
         throw usageError(
-            u"--part: %1 is beyond the last part, %2"_s.arg(share.part).arg(split.parts.size()));
-    return split.parts;
+            u"--part: %1 is beyond the last part, %2"_s.arg(share.part).arg(shared.parts.size()));
+    if (share.part != 0)
+        return shared.parts[share.part - 1];
+    return shared.parts.join(shared.lineBreak + FormFeed + shared.lineBreak);
 }
 
-QString joinedParts(const QStringList &parts, const StyledPicture &picture)
+// A style the chat shows as plain text is still written, with a warning that leaves the exit
+// status as it is.
+void warnAboutStyle(const ShareRequest &share)
 {
-    const QString separator = picture.lineBreak() + FormFeed + picture.lineBreak();
-    return parts.join(separator);
+    if (!share.chat || !share.style)
+        return;
+    const QString warning = shareStyleWarning(*share.style, *share.chat);
+    if (!warning.isEmpty())
+        writeStandardError(u"mosaigram-cli: warning: "_s + warning + u'\n');
 }
 
-QJsonObject styleJson(const ShareRequest &share, const CellTexts &cells,
-                      const StyledPicture &picture)
+QJsonObject styleJson(const ShareRequest &share, const SharedPicture &shared)
 {
     return {
         {u"name"_s, shareStyleId(share.style.value_or(ShareStyle::Codes))},
-        {u"foreground"_s, cells.foreground},
-        {u"background"_s, cells.background},
-        {u"picture"_s, picture.text()},
+        {u"foreground"_s, shared.cells.foreground},
+        {u"background"_s, shared.cells.background},
+        {u"picture"_s, shared.whole},
     };
 }
 
@@ -153,23 +154,20 @@ std::optional<ShareRequest> readShareRequest(const CliOptions &options)
 
 QString formatSharedOutput(const Generation &generation, const ShareRequest &share, OutputForm form)
 {
-    const CellTexts cells = cellsFor(generation, share, form);
-    const StyledPicture picture = stylePicture(generation.grid, cells, lineBreaksFor(share, form));
-    const QStringList parts = share.chat ? partsOf(picture, share) : QStringList();
+    const SharedPicture shared = sharePicture(generation.grid, generation.foreground,
+                                              generation.background, formatFor(share, form));
+    const QString parts = share.chat ? chosenParts(shared, share) : QString();
+    warnAboutStyle(share);
 
     if (form == OutputForm::Json) {
         QJsonObject json = resultJson(generation);
         if (share.style)
-            json.insert(u"style"_s, styleJson(share, cells, picture));
+            json.insert(u"style"_s, styleJson(share, shared));
         if (share.chat) {
             json.insert(u"limit"_s, share.chat->limit);
-            json.insert(u"parts"_s, QJsonArray::fromStringList(parts));
+            json.insert(u"parts"_s, QJsonArray::fromStringList(shared.parts));
         }
         return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) + u'\n';
     }
-    if (!share.chat)
-        return picture.text();
-    if (share.part != 0)
-        return parts[share.part - 1];
-    return joinedParts(parts, picture);
+    return share.chat ? parts : shared.whole;
 }

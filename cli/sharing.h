@@ -29,7 +29,8 @@ std::optional<ShareRequest> readShareRequest(const CliOptions &options);
 // the result text exactly; the others their rows joined by LF), or the grid. With a chat: the
 // parts, separated by a line holding a single form feed, or part K alone. --json: the usual
 // object with "style" when a style or custom text is given and "limit" and "parts" when a chat
-// or limit is. Throws CliFailure: ExitRefused when a row is longer than the limit, ExitUsage
+// or limit is. A style the chat shows as text (shortcodes for Telegram) gets a one-line warning
+// on standard error. Throws CliFailure: ExitRefused when a row is longer than the limit, ExitUsage
 // when --part is beyond the last part.
 QString formatSharedOutput(const Generation &generation, const ShareRequest &share,
                            OutputForm form);

@@ -2,17 +2,35 @@
 
 #include "result.h"
 
+#include <QTextBoundaryFinder>
+
+int messageLength(const QString &text, LengthCounting counting)
+{
+    if (counting == LengthCounting::Utf16Units)
+        return static_cast<int>(text.size());
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (clusters.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
 const QList<ChatTarget> &ChatTargets::builtIn()
 {
+    using enum LengthCounting;
     static const QList<ChatTarget> table = {
         {QStringLiteral("classic"), QStringLiteral("Classic messenger"), NormalMessageLimit,
-         LineBreaks::Classic},
+         LineBreaks::Classic, Utf16Units, false},
         {QStringLiteral("classic-booster"), QStringLiteral("Classic messenger with booster"),
-         BoostedMessageLimit, LineBreaks::Classic},
-        {QStringLiteral("discord"), QStringLiteral("Discord"), 2000, LineBreaks::Plain},
-        {QStringLiteral("slack"), QStringLiteral("Slack"), 4000, LineBreaks::Plain},
-        {QStringLiteral("telegram"), QStringLiteral("Telegram"), 4096, LineBreaks::Plain},
-        {QStringLiteral("mastodon"), QStringLiteral("Mastodon"), 500, LineBreaks::Plain},
+         BoostedMessageLimit, LineBreaks::Classic, Utf16Units, false},
+        {QStringLiteral("discord"), QStringLiteral("Discord"), 2000, LineBreaks::Plain, Utf16Units,
+         true},
+        {QStringLiteral("slack"), QStringLiteral("Slack"), 4000, LineBreaks::Plain, Utf16Units,
+         true},
+        {QStringLiteral("telegram"), QStringLiteral("Telegram"), 4096, LineBreaks::Plain,
+         Utf16Units, false},
+        {QStringLiteral("mastodon"), QStringLiteral("Mastodon"), 500, LineBreaks::Plain,
+         GraphemeClusters, false},
     };
     return table;
 }
@@ -29,5 +47,14 @@ const ChatTarget *ChatTargets::find(const QString &id)
 ChatTarget ChatTargets::custom(int limit)
 {
     Q_ASSERT(isValidCustomLimit(limit));
-    return {QStringLiteral("custom"), QStringLiteral("Custom"), limit, LineBreaks::Plain};
+    return {CustomId, QStringLiteral("Custom"), limit, LineBreaks::Plain};
+}
+
+QString shareStyleWarning(ShareStyle style, const ChatTarget &chat)
+{
+    if (style != ShareStyle::Shortcodes || chat.showsShortcodes)
+        return {};
+    return QStringLiteral("%1 shows shortcodes such as :smiley: as text, not as emoji: choose "
+                          "the emoji style for it.")
+        .arg(chat.name);
 }

@@ -40,6 +40,35 @@ bool isLineBreakOrControl(char32_t c)
     }
 }
 
+// Characters that reorder the text around them: the marks and the embedding, override and
+// isolate controls.
+bool isBidiControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isRightToLeft(char32_t c)
+{
+    const QChar::Direction direction = QChar::direction(c);
+    return direction == QChar::DirR || direction == QChar::DirAL;
+}
+
+// A character that draws nothing of its own: a format character (zero-width space, soft
+// hyphen, joiners), a combining mark, or a filler that fonts leave blank.
+bool isInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+    }
+}
+
 // The grid's rows without their line breaks, and whether a line break follows the last one.
 // GridText ends with CR LF unless its last row is a bottom margin row; GridHeight tells an
 // empty bottom margin row apart from that final line break.
@@ -112,13 +141,27 @@ QString customTextProblem(const QString &text)
     if (characters.size() > MaxCustomTextLength)
         return QStringLiteral("The text is longer than %1 characters.").arg(MaxCustomTextLength);
     bool onlySpace = true;
+    bool visible = false;
     for (uint c : characters) {
         if (isLineBreakOrControl(c))
             return QStringLiteral("The text holds a line break or another control character.");
+        if (isBidiControl(c))
+            return QStringLiteral("The text holds a right-to-left or left-to-right mark or "
+                                  "another direction control, which would mirror the picture "
+                                  "in chats.");
+        if (isRightToLeft(c))
+            return QStringLiteral("The text holds a right-to-left letter (such as Hebrew or "
+                                  "Arabic): chats would lay the rows out right to left, "
+                                  "mirroring the picture.");
         onlySpace = onlySpace && QChar::isSpace(c);
+        visible = visible || (!QChar::isSpace(c) && !isInvisible(c));
     }
     if (onlySpace)
         return QStringLiteral("The text is only white space.");
+    if (!visible)
+        return QStringLiteral("The text shows nothing: it holds only invisible characters "
+                              "(zero-width, soft hyphens, combining marks or format "
+                              "characters).");
     return {};
 }
 
@@ -143,8 +186,11 @@ StyledPicture stylePicture(const MessageGrid &grid, const CellTexts &cells, Line
     const QStringList gridRowTexts = gridRows(grid, finalBreak);
     picture.finalBreak = finalBreak && lineBreaks == LineBreaks::Classic;
     picture.rows.reserve(gridRowTexts.size());
-    for (const QString &gridRow : gridRowTexts)
+    picture.filledRows.reserve(gridRowTexts.size());
+    for (const QString &gridRow : gridRowTexts) {
         picture.rows.append(styledRow(gridRow, cells));
+        picture.filledRows.append(gridRow.contains(u'1'));
+    }
     picture.rowLines = grid.RowLines.size() == picture.rows.size()
                            ? grid.RowLines
                            : QList<qint32>(picture.rows.size(), 0);

@@ -34,9 +34,12 @@ CellTexts catalogueCellTexts(ShareStyle style, int foregroundPosition, int backg
 // The longest custom cell text, in characters (code points).
 constexpr int MaxCustomTextLength = 32;
 
-// Why a text cannot be a custom cell text, or an empty string when it can. A custom text is 1
-// to 32 characters, holds no control character and no line break, and is not only white space
-// (chats trim white space at the ends of a message, which would shift the picture).
+// Why a text cannot be a custom cell text, as one sentence, or an empty string when it can. A
+// custom text is 1 to 32 characters; holds no control character and no line break; is not only
+// white space (chats trim white space at the ends of a message, which would shift the
+// picture); shows something (not only format characters, zero-width or combining marks, soft
+// hyphens); and holds no bidirectional control and no right-to-left letter, which would make
+// chats lay the rows out right to left, mirroring the picture.
 QString customTextProblem(const QString &text);
 
 // How the rows of a shared picture are joined.
@@ -49,6 +52,9 @@ enum class LineBreaks { Classic, Plain };
 struct StyledPicture {
     QStringList rows;
     QList<qint32> rowLines; // the text line of each row, as in MessageGrid::RowLines
+    // Whether each row has a filled ("1") cell: a text line's letters lie between its first
+    // and last such row. Empty (or not matching the rows) counts every row as filled.
+    QList<bool> filledRows;
     LineBreaks lineBreaks = LineBreaks::Plain;
     bool finalBreak = false; // a line break follows the last row (Classic only)
 

@@ -1,6 +1,7 @@
 // The settings store reading a file of any bytes, as a hand-edited or damaged INI file would
 // be: every option is read, then one is saved and must read back while the others keep their
-// values; the same for the file's text alone (IniText), without the file.
+// values; the same for the file's text alone (IniText), without the file. The first line of the
+// file, taken as a value, must read as Qt's own INI reader reads it.
 //
 // Input: one byte for the spelling of the folder and file names, one for the option to save,
 // one for the value to save; the rest is the INI file.
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStringList>
 
 #include <iterator>
@@ -79,6 +81,36 @@ void checkText(const QByteArray &bytes, const QString &savedKey, const QString &
     }
 }
 
+// One line as the value of a key, read here and by QSettings: the same text. Values Qt stores
+// as serialized data (@Variant, @DateTime), which this program never writes, read here as no
+// text and are left out.
+void checkParityWithQt(QByteArray line)
+{
+    line.truncate(line.indexOf('\n') < 0 ? line.size() : line.indexOf('\n'));
+    line.truncate(line.indexOf('\r') < 0 ? line.size() : line.indexOf('\r'));
+    const QByteArray file = "[Options]\nKey=" + line + "\n";
+    const std::optional<QString> ours = IniText(file).value(Section, QStringLiteral("Key"));
+    FUZZ_CHECK(ours.has_value());
+    if (ours->isEmpty() && (line.contains("@Variant(") || line.contains("@DateTime(")))
+        return;
+
+    // A new name every run: QSettings keeps what it read of a path.
+    static int run = 0;
+    const QString path = ConfigFolder + QStringLiteral("/parity-%1.ini").arg(++run);
+    writeFile(path, file);
+    QString theirs;
+    {
+        const QSettings settings(path, QSettings::IniFormat);
+        const QVariant value = settings.value(QStringLiteral("Options/Key"));
+        theirs = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',')
+                                                          : value.toString();
+    }
+    QFile::remove(path);
+    if (*ours != theirs)
+        std::fprintf(stderr, "ours: %s\ntheirs: %s\n", qPrintable(*ours), qPrintable(theirs));
+    FUZZ_CHECK(*ours == theirs);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -96,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString savedValue = QString::fromLatin1(input.pick(values));
     const QByteArray file = input.rest();
     checkText(file, savedKey, savedValue);
+    checkParityWithQt(file);
 
     // The same folder every run, emptied first, so that only this run's spelling is there.
     for (const QString &entry :

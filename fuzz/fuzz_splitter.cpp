@@ -1,11 +1,12 @@
 // Sharing a picture: stylePicture writes a grid in a style, splitIntoMessages cuts it to a
 // chat's limit. Checks that every part is whole rows of the picture, in order, within the
-// limit, leaving out only empty rows at the cuts; or, when no split can work, that the error
-// names a row that is longer than the limit.
+// limit as the chat counts, leaving out only empty rows at the cuts; that no part ends inside
+// a text line's letter rows while a split with whole letters and as few parts exists; or, when
+// no split can work, that the error names a row that is longer than the limit.
 //
 // Input: a byte for the grid's source (a translated text, a preset or raw cells), the cell
-// texts, a byte for the line breaks, the limit, then what the source takes; the functions
-// below say which bytes each part reads.
+// texts, a byte for the line breaks (bit 0) and the counting (bit 1), the limit, then what the
+// source takes; the functions below say which bytes each part reads.
 
 #include "fuzzsupport.h"
 
@@ -96,7 +97,8 @@ CellTexts cellTexts(FuzzInput &input)
 }
 
 // A byte for the kind of limit: a built-in chat's (one byte), a custom one (two bytes), any
-// small one (one byte) or the smallest the splitter takes.
+// small one (one byte), or the smallest the splitter takes and the two below it it refuses
+// (one byte).
 int limit(FuzzInput &input)
 {
     switch (input.byte() % 4) {
@@ -108,19 +110,23 @@ int limit(FuzzInput &input)
     case 2:
         return 2 + input.byte();
     default:
-        return 2;
+        return input.pick({2, 1, 0});
     }
 }
 
-// The length of rows [from, to) joined as the picture joins them.
-qsizetype joinedLength(const StyledPicture &picture, qsizetype from, qsizetype to)
+// The length of rows [from, to) joined as the picture joins them, each row and line break
+// counted on its own: never less than the joined text counts (a row ending in CR before an LF
+// is one grapheme cluster fewer), as the splitter counts.
+qsizetype joinedLength(const StyledPicture &picture, qsizetype from, qsizetype to,
+                       LengthCounting counting = LengthCounting::Utf16Units)
 {
     qsizetype length = 0;
     for (qsizetype r = from; r < to; ++r)
-        length += picture.rows[r].size();
-    length += picture.lineBreak().size() * (to - from - 1);
+        length += messageLength(picture.rows[r], counting);
+    const int lineBreak = messageLength(picture.lineBreak(), counting);
+    length += lineBreak * (to - from - 1);
     if (to == picture.rows.size() && picture.finalBreak)
-        length += picture.lineBreak().size();
+        length += lineBreak;
     return length;
 }
 
@@ -142,15 +148,20 @@ qsizetype endOfPart(const StyledPicture &picture, qsizetype from, qsizetype leng
     return to;
 }
 
-void checkError(const StyledPicture &picture, int limit, const MessageSplit &split)
+void checkError(const StyledPicture &picture, int limit, LengthCounting counting,
+                const MessageSplit &split)
 {
     FUZZ_CHECK(split.parts.isEmpty());
     FUZZ_CHECK(split.limit == limit);
+    if (limit < 2) {
+        FUZZ_CHECK(split.rowLength == 0);
+        return;
+    }
     FUZZ_CHECK(split.rowLength > limit);
     // The first row that is longer than the limit on its own.
     for (qsizetype r = 0; r < picture.rows.size(); ++r) {
-        if (!picture.rows[r].isEmpty() && joinedLength(picture, r, r + 1) > limit) {
-            FUZZ_CHECK(split.rowLength == joinedLength(picture, r, r + 1));
+        if (!picture.rows[r].isEmpty() && joinedLength(picture, r, r + 1, counting) > limit) {
+            FUZZ_CHECK(split.rowLength == joinedLength(picture, r, r + 1, counting));
             FUZZ_CHECK(split.textLine == picture.rowLines[r] + 1);
             return;
         }
@@ -158,8 +169,96 @@ void checkError(const StyledPicture &picture, int limit, const MessageSplit &spl
     fuzzCheckFailed("an error names a row over the limit", __FILE__, __LINE__);
 }
 
-void checkParts(const StyledPicture &picture, int limit, const MessageSplit &split)
+// The rows of the picture's text lines (runs of rows with the same line) and of each line's
+// letters: from its first to its last row with a filled cell.
+struct Lines {
+    QList<qsizetype> lineFirst;    // for each row, the first row of its line
+    QList<qsizetype> lineEnd;      // for each row, one past the last row of its line
+    QList<qsizetype> lettersFirst; // for each row, its line's first letter row
+    QList<qsizetype> lettersEnd;   // for each row, one past its line's last letter row
+
+    explicit Lines(const StyledPicture &picture)
+    {
+        const qsizetype rows = picture.rows.size();
+        lineFirst.resize(rows);
+        lineEnd.resize(rows);
+        lettersFirst.resize(rows);
+        lettersEnd.resize(rows);
+        for (qsizetype first = 0; first < rows;) {
+            qsizetype end = first + 1;
+            while (end < rows && picture.rowLines[end] == picture.rowLines[first])
+                ++end;
+            qsizetype letters = first;
+            while (letters < end && !picture.filledRows[letters])
+                ++letters;
+            qsizetype lettersTo = end;
+            while (lettersTo > letters && !picture.filledRows[lettersTo - 1])
+                --lettersTo;
+            for (qsizetype r = first; r < end; ++r) {
+                lineFirst[r] = first;
+                lineEnd[r] = end;
+                lettersFirst[r] = letters;
+                lettersEnd[r] = lettersTo;
+            }
+            first = end;
+        }
+    }
+
+    // Whether a cut between rows last (the last row of one part) and next (the first of the
+    // next) falls inside a line's letters.
+    bool cutsLetters(qsizetype last, qsizetype next) const
+    {
+        return lineFirst[last] == lineFirst[next] && lettersFirst[last] <= last &&
+               next < lettersEnd[next];
+    }
+};
+
+// The length of the part that starts at row first and ends before row end, with the empty
+// rows at its cuts dropped (the picture's own first and last rows stay).
+qsizetype partLength(const StyledPicture &picture, qsizetype first, qsizetype end,
+                     LengthCounting counting)
 {
+    const qsizetype rows = picture.rows.size();
+    if (first > 0) {
+        while (first < end && picture.rows[first].isEmpty())
+            ++first;
+    }
+    if (end < rows) {
+        while (end > first && picture.rows[end - 1].isEmpty())
+            --end;
+    }
+    return first < end ? joinedLength(picture, first, end, counting) : 0;
+}
+
+// The fewest parts of a split that never cuts inside a line's letters (each part reaching as
+// far as it can), or -1 when there is none.
+qsizetype fewestPartsWithWholeLetters(const StyledPicture &picture, const Lines &lines, int limit,
+                                      LengthCounting counting)
+{
+    const qsizetype rows = picture.rows.size();
+    qsizetype parts = 0;
+    for (qsizetype first = 0; first < rows;) {
+        qsizetype best = -1;
+        for (qsizetype end = first + 1; end <= rows; ++end) {
+            if (end < rows && lines.cutsLetters(end - 1, end))
+                continue;
+            if (partLength(picture, first, end, counting) > limit)
+                break;
+            best = end;
+        }
+        if (best < 0)
+            return -1;
+        if (partLength(picture, first, best, counting) > 0)
+            ++parts;
+        first = best;
+    }
+    return parts;
+}
+
+void checkParts(const StyledPicture &picture, int limit, LengthCounting counting,
+                const MessageSplit &split)
+{
+    FUZZ_CHECK(limit >= 2);
     const qsizetype rows = picture.rows.size();
     const auto isEmpty = [&](qsizetype r) {
         return picture.rows[r].isEmpty();
@@ -168,13 +267,15 @@ void checkParts(const StyledPicture &picture, int limit, const MessageSplit &spl
         FUZZ_CHECK(split.parts.isEmpty());
         return;
     }
-    if (picture.text().size() <= limit)
+    if (joinedLength(picture, 0, rows, counting) <= limit)
         FUZZ_CHECK(split.parts == QStringList{picture.text()});
 
+    const Lines lines(picture);
+    bool lettersCut = false;
     qsizetype next = 0; // the first row no part has taken yet
     qsizetype previousEnd = -1;
     for (const QString &part : split.parts) {
-        FUZZ_CHECK(part.size() <= limit);
+        FUZZ_CHECK(messageLength(part, counting) <= limit);
         // A part starts at the picture's own first row or past the empty rows at a cut, and
         // ends with a row that has cells or with the picture's own last row. Where rows hold
         // line breaks themselves, both starts may give the same text: either will do.
@@ -193,22 +294,28 @@ void checkParts(const StyledPicture &picture, int limit, const MessageSplit &spl
             }
         }
         FUZZ_CHECK(from >= 0);
-        // A cut inside a text line only where that whole line cannot be one part.
-        if (previousEnd > 0 && picture.rowLines[previousEnd - 1] == picture.rowLines[from]) {
-            const qint32 line = picture.rowLines[from];
-            qsizetype first = from;
-            while (first > 0 && picture.rowLines[first - 1] == line)
-                --first;
-            qsizetype end = from;
-            while (end < rows && picture.rowLines[end] == line)
-                ++end;
-            FUZZ_CHECK(joinedLength(picture, first, end) > limit);
+        FUZZ_CHECK(joinedLength(picture, from, to, counting) <= limit);
+        if (previousEnd > 0 && lines.lineFirst[previousEnd - 1] == lines.lineFirst[from]) {
+            // A cut inside a text line only where that whole line cannot be one part, and
+            // between its letter rows only where those alone cannot.
+            const qsizetype first = lines.lineFirst[from];
+            FUZZ_CHECK(joinedLength(picture, first, lines.lineEnd[from], counting) > limit);
+            if (lines.cutsLetters(previousEnd - 1, from)) {
+                lettersCut = true;
+                FUZZ_CHECK(joinedLength(picture, lines.lettersFirst[from], lines.lettersEnd[from],
+                                        counting) > limit);
+            }
         }
         previousEnd = to;
         next = to;
     }
     for (qsizetype r = next; r < rows; ++r)
         FUZZ_CHECK(isEmpty(r));
+    // No letter is cut in two where whole letters would take no more messages.
+    if (lettersCut) {
+        const qsizetype whole = fewestPartsWithWholeLetters(picture, lines, limit, counting);
+        FUZZ_CHECK(whole < 0 || whole > split.parts.size());
+    }
 }
 
 } // namespace
@@ -218,7 +325,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput input(data, size);
     const uint8_t source = input.byte() % 3;
     const CellTexts cells = cellTexts(input);
-    const LineBreaks lineBreaks = input.flag() ? LineBreaks::Classic : LineBreaks::Plain;
+    const uint8_t breaksAndCounting = input.byte();
+    const LineBreaks lineBreaks = (breaksAndCounting & 1) ? LineBreaks::Classic : LineBreaks::Plain;
+    const LengthCounting counting =
+        (breaksAndCounting & 2) ? LengthCounting::GraphemeClusters : LengthCounting::Utf16Units;
     const int chatLimit = limit(input);
     const MessageGrid grid = source == 0   ? translatedGrid(input)
                              : source == 1 ? presetGrid(input)
@@ -226,6 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const StyledPicture picture = stylePicture(grid, cells, lineBreaks);
     FUZZ_CHECK(picture.rowLines.size() == picture.rows.size());
+    FUZZ_CHECK(picture.filledRows.size() == picture.rows.size());
     if (source != 2 && lineBreaks == LineBreaks::Classic) {
         // The classic codes style is the result text, character for character.
         const CellTexts codes = catalogueCellTexts(ShareStyle::Codes, 6, 1);
@@ -233,13 +344,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    ComputeResult(grid.GridText, grid.Unrecognised, 1, 6).ResultText);
     }
 
-    const MessageSplit split = splitIntoMessages(picture, chatLimit);
+    const MessageSplit split = splitIntoMessages(picture, chatLimit, counting);
     if (split.ok())
-        checkParts(picture, chatLimit, split);
+        checkParts(picture, chatLimit, counting, split);
     else
-        checkError(picture, chatLimit, split);
+        checkError(picture, chatLimit, counting, split);
 
-    const ChatTarget chat{QStringLiteral("fuzz"), QStringLiteral("Fuzz"), chatLimit, lineBreaks};
+    const ChatTarget chat{QStringLiteral("fuzz"), QStringLiteral("Fuzz"), chatLimit, lineBreaks,
+                          counting};
     const MessageSplit fromGrid = splitIntoMessages(grid, cells, chat);
     FUZZ_CHECK(fromGrid.parts == split.parts && fromGrid.error == split.error);
     return 0;

@@ -15,7 +15,7 @@ bool isLineSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool isBlank(QChar c)
+bool isValueBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
@@ -259,7 +259,7 @@ private:
         if (m_quoted)
             return;
         qsizetype end = m_value.text.size();
-        while (end > m_keepFrom && isBlank(m_value.text[end - 1]))
+        while (end > m_keepFrom && isValueBlank(m_value.text[end - 1]))
             --end;
         m_value.text.truncate(end);
     }
@@ -321,24 +321,33 @@ private:
     QStringDecoder m_decoder{QStringDecoder::Utf8};
 };
 
-// The text of a single stored value. A leading '@' marks a typed value, which this program
-// never writes and reads as no text; "@@" stands for a plain '@'.
+// How many arguments Qt's reader finds in a typed value such as "@Rect(1 2 3 4)": it counts an
+// argument at every blank and at every ')', even one before the last.
+qsizetype typedArguments(QStringView value, qsizetype open)
+{
+    const QStringView inside = value.sliced(open + 1);
+    return inside.count(u' ') + inside.count(u')');
+}
+
+// The text of a single stored value, as Qt's reader gives it. A leading '@' marks a typed value:
+// "@String(...)" and "@ByteArray(...)" hold text, the others (which this program never writes)
+// read as no text, and "@@" stands for a plain '@'. A typed value Qt cannot read as its type
+// (a rectangle of three numbers) stays the text it is.
 QString plainText(const QString &value)
 {
     if (!value.startsWith(u'@'))
         return value;
     if (value.endsWith(u')')) {
-        const auto arguments = [&value](qsizetype open) {
-            return QStringView(value).sliced(open + 1).chopped(1).split(u' ').size();
-        };
         if (value.startsWith(u"@ByteArray("_s))
             return QString::fromUtf8(QStringView(value).sliced(11).chopped(1).toLatin1());
+        if (value.startsWith(u"@String("_s))
+            return value.sliced(8).chopped(1);
         if (value.startsWith(u"@Variant("_s) || value.startsWith(u"@DateTime("_s) ||
             value == u"@Invalid()"_s)
             return {};
-        if ((value.startsWith(u"@Rect("_s) && arguments(5) == 4) ||
-            (value.startsWith(u"@Size("_s) && arguments(5) == 2) ||
-            (value.startsWith(u"@Point("_s) && arguments(6) == 2))
+        if ((value.startsWith(u"@Rect("_s) && typedArguments(value, 5) == 4) ||
+            (value.startsWith(u"@Size("_s) && typedArguments(value, 5) == 2) ||
+            (value.startsWith(u"@Point("_s) && typedArguments(value, 6) == 2))
             return {};
     }
     return value.startsWith(u"@@"_s) ? value.sliced(1) : value;
@@ -346,7 +355,7 @@ QString plainText(const QString &value)
 
 // A list reads as its items joined by commas (blanks around them are lost, which no stored
 // number minds); a list with a typed item reads as no text.
-QString storedText(const StoredValue &value)
+QString valueText(const StoredValue &value)
 {
     if (!value.isList)
         return plainText(value.text);
@@ -432,6 +441,62 @@ bool endsWithLineBreak(QByteArrayView bytes)
     return bytes.endsWith('\n') || bytes.endsWith('\r');
 }
 
+// Names compare as QString::compare(Qt::CaseInsensitive) compares them: code point by code
+// point, each case folded. Their hash is taken over the folded code points, so that a name is
+// found without building a folded copy of every name in the file.
+class FoldedHash
+{
+public:
+    // A code point already folded.
+    void add(char32_t folded)
+    {
+        m_hash ^= folded;
+        m_hash *= 1099511628211ULL; // FNV-1a
+    }
+    quint64 value() const { return m_hash; }
+
+private:
+    quint64 m_hash = 14695981039346656037ULL;
+};
+
+quint64 foldedHash(QStringView name)
+{
+    FoldedHash hash;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        hash.add(QChar::toCaseFolded(c));
+    }
+    return hash.value();
+}
+
+// Most names are plain ASCII, and read as they stand without decoding.
+bool isPlainName(QByteArrayView raw)
+{
+    return std::all_of(raw.begin(), raw.end(), [](char c) {
+        return static_cast<uchar>(c) < 0x80 && c != '%' && c != '\\';
+    });
+}
+
+quint64 rawNameHash(QByteArrayView raw)
+{
+    if (!isPlainName(raw))
+        return foldedHash(unescapedName(raw));
+    FoldedHash hash;
+    for (const char c : raw)
+        hash.add(static_cast<uchar>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+    return hash.value();
+}
+
+bool keyMatches(QByteArrayView raw, const QString &name)
+{
+    return isPlainName(raw) ? name.compare(QLatin1StringView(raw), Qt::CaseInsensitive) == 0
+                            : unescapedName(raw).compare(name, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 IniText::IniText(QByteArray bytes) : m_bytes(std::move(bytes))
@@ -439,11 +504,33 @@ IniText::IniText(QByteArray bytes) : m_bytes(std::move(bytes))
     parse();
 }
 
+// The index of a spelling of a section, made when the file first names it.
+int IniText::sectionSpelling(const QString &name)
+{
+    const quint64 hash = foldedHash(name);
+    Chain &spellings = m_sectionsByName[hash];
+    for (qsizetype i = spellings.first; i >= 0; i = m_sections[i].nextNamed) {
+        if (m_sections[i].name == name)
+            return static_cast<int>(i);
+    }
+    const int index = static_cast<int>(m_sections.size());
+    m_sections.append({name});
+    if (spellings.last >= 0)
+        m_sections[spellings.last].nextNamed = index;
+    else
+        spellings.first = index;
+    spellings.last = index;
+    return index;
+}
+
 void IniText::parse()
 {
-    m_sections = QStringList{QString()};
+    m_sections.clear();
+    m_sectionsByName.clear();
     m_entries.clear();
-    m_headers.clear();
+    // Every header may name a new section.
+    m_sectionsByName.reserve(m_bytes.count('[') + 1);
+    sectionSpelling(QString()); // the values before any header
 
     const QByteArrayView data(m_bytes);
     qsizetype pos = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -460,40 +547,45 @@ void IniText::parse()
         if (text.startsWith('[')) {
             // A header without its ']' names the rest of its line.
             const qsizetype close = text.indexOf(']');
-            const QString name =
-                sectionName(text.first(close < 0 ? text.size() : close).sliced(1).trimmed());
-            const qsizetype known = m_sections.indexOf(name);
-            section = static_cast<int>(known >= 0 ? known : m_sections.size());
-            if (known < 0)
-                m_sections.append(name);
-            m_headers.append({section, line.start, line.end});
+            section = sectionSpelling(
+                sectionName(text.first(close < 0 ? text.size() : close).sliced(1).trimmed()));
+            if (m_sections[section].headerEnd < 0)
+                m_sections[section].headerEnd = line.end;
         } else if (line.equals >= 0) {
-            m_entries.append({section, line.start, line.equals, line.end});
+            const qsizetype index = m_entries.size();
+            const QByteArrayView key = data.sliced(line.start, line.equals - line.start).trimmed();
+            m_entries.append({section, line.start, line.equals, line.end, rawNameHash(key)});
+            Section &owner = m_sections[section];
+            if (owner.lastEntry >= 0)
+                m_entries[owner.lastEntry].nextInSection = index;
+            else
+                owner.firstEntry = index;
+            owner.lastEntry = index;
         }
         // Any other line is kept as it is and means nothing.
     }
 }
 
-// Only sections that hold a value take part, as a header alone stores nothing.
-int IniText::sectionIndex(const QString &section) const
+QList<int> IniText::spellingsOf(const QString &section) const
 {
-    QList<bool> used(m_sections.size(), false);
-    for (const Entry &entry : m_entries)
-        used[entry.section] = true;
-    int firstLike = -1;
-    for (int i = 0; i < m_sections.size(); ++i) {
-        if (!used[i] || m_sections[i].compare(section, Qt::CaseInsensitive) != 0)
+    // A spelling is in the file once it has a header or a value: "" may have neither.
+    const auto inFile = [this](qsizetype index) {
+        return m_sections[index].headerEnd >= 0 || m_sections[index].lastEntry >= 0;
+    };
+    QList<int> spellings;
+    const Chain chain = m_sectionsByName.value(foldedHash(section));
+    for (qsizetype i = chain.first; i >= 0; i = m_sections[i].nextNamed) {
+        if (!inFile(i))
             continue;
-        if (m_sections[i] == section)
-            return i;
-        // Sections are numbered in the order of the file.
-        if (firstLike < 0)
-            firstLike = i;
+        if (m_sections[i].name == section)
+            spellings.prepend(static_cast<int>(i));
+        else if (m_sections[i].name.compare(section, Qt::CaseInsensitive) == 0)
+            spellings.append(static_cast<int>(i));
     }
-    return firstLike;
+    return spellings;
 }
 
-QString IniText::keyName(const Entry &entry) const
+QString IniText::entryKey(const Entry &entry) const
 {
     const QByteArrayView raw =
         QByteArrayView(m_bytes).sliced(entry.lineStart, entry.keyEnd - entry.lineStart).trimmed();
@@ -503,20 +595,16 @@ QString IniText::keyName(const Entry &entry) const
 QList<qsizetype> IniText::entriesNamed(int section, const QString &key) const
 {
     QList<qsizetype> named;
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+    const quint64 hash = foldedHash(key);
+    for (qsizetype i = m_sections[section].firstEntry; i >= 0; i = m_entries[i].nextInSection) {
         const Entry &entry = m_entries[i];
-        if (entry.section != section)
+        if (entry.nameHash != hash)
             continue;
         const QByteArrayView raw = QByteArrayView(m_bytes)
                                        .sliced(entry.lineStart, entry.keyEnd - entry.lineStart)
                                        .trimmed();
-        // Most names are plain ASCII and compare as they stand, without decoding.
-        const bool plain = std::all_of(raw.begin(), raw.end(), [](char c) {
-            return static_cast<uchar>(c) < 0x80 && c != '%' && c != '\\';
-        });
-        const bool same = plain ? key.compare(QLatin1StringView(raw), Qt::CaseInsensitive) == 0
-                                : unescapedName(raw).compare(key, Qt::CaseInsensitive) == 0;
-        if (same)
+        // Two names may share a hash.
+        if (keyMatches(raw, key))
             named.append(i);
     }
     return named;
@@ -526,16 +614,16 @@ qsizetype IniText::chosenEntry(const QList<qsizetype> &candidates, const QString
 {
     if (candidates.isEmpty())
         return -1;
-    QString spelling = keyName(m_entries[candidates.first()]);
+    QString spelling = entryKey(m_entries[candidates.first()]);
     for (qsizetype i : candidates) {
-        if (keyName(m_entries[i]) == key) {
+        if (entryKey(m_entries[i]) == key) {
             spelling = key;
             break;
         }
     }
     // The last value under that spelling counts.
     for (auto i = candidates.crbegin(); i != candidates.crend(); ++i) {
-        if (keyName(m_entries[*i]) == spelling)
+        if (entryKey(m_entries[*i]) == spelling)
             return *i;
     }
     return -1;
@@ -543,16 +631,16 @@ qsizetype IniText::chosenEntry(const QList<qsizetype> &candidates, const QString
 
 std::optional<QString> IniText::value(const QString &section, const QString &key) const
 {
-    const int index = sectionIndex(section);
-    if (index < 0)
-        return std::nullopt;
-    const qsizetype chosen = chosenEntry(entriesNamed(index, key), key);
-    if (chosen < 0)
-        return std::nullopt;
-    const Entry &entry = m_entries[chosen];
-    const QByteArrayView raw =
-        QByteArrayView(m_bytes).sliced(entry.keyEnd + 1, entry.lineEnd - entry.keyEnd - 1);
-    return storedText(ValueReader(raw).read());
+    for (const int spelling : spellingsOf(section)) {
+        const qsizetype chosen = chosenEntry(entriesNamed(spelling, key), key);
+        if (chosen < 0)
+            continue;
+        const Entry &entry = m_entries[chosen];
+        const QByteArrayView raw =
+            QByteArrayView(m_bytes).sliced(entry.keyEnd + 1, entry.lineEnd - entry.keyEnd - 1);
+        return valueText(ValueReader(raw).read());
+    }
+    return std::nullopt;
 }
 
 // The end of the file line a logical line ends on, after its line break.
@@ -603,16 +691,33 @@ void IniText::apply(const QList<Change> &changes)
 
     for (const Change &change : unique) {
         const QByteArray value = escapedValue(change.value);
-        int section = sectionIndex(change.section);
-        if (section < 0) {
-            // A header that holds no value yet: the exact spelling, else the first.
-            for (const Header &header : m_headers) {
-                if (m_sections[header.section].compare(change.section, Qt::CaseInsensitive) == 0 &&
-                    (section < 0 || m_sections[header.section] == change.section))
-                    section = header.section;
+        const QList<int> spellings = spellingsOf(change.section);
+
+        // The value that value() reads is replaced where it stands; other spellings and repeats
+        // of the key in that spelling of the section are dropped.
+        bool replaced = false;
+        for (const int spelling : spellings) {
+            const QList<qsizetype> named = entriesNamed(spelling, change.key);
+            const qsizetype chosen = chosenEntry(named, change.key);
+            if (chosen < 0)
+                continue;
+            const Entry &entry = m_entries[chosen];
+            edits.append({entry.keyEnd + 1, entry.lineEnd, value});
+            for (qsizetype other : named) {
+                if (other == chosen)
+                    continue;
+                qsizetype from = m_entries[other].lineStart;
+                while (from > 0 && (m_bytes[from - 1] == ' ' || m_bytes[from - 1] == '\t'))
+                    --from;
+                edits.append({from, physicalLineEnd(m_entries[other].lineEnd), {}});
             }
+            replaced = true;
+            break;
         }
-        if (section < 0) {
+        if (replaced)
+            continue;
+
+        if (spellings.isEmpty()) {
             qsizetype index = -1;
             for (qsizetype i = 0; i < newSections.size(); ++i) {
                 if (newSections[i].compare(change.section, Qt::CaseInsensitive) == 0)
@@ -627,36 +732,11 @@ void IniText::apply(const QList<Change> &changes)
             continue;
         }
 
-        const QList<qsizetype> named = entriesNamed(section, change.key);
-        const qsizetype chosen = chosenEntry(named, change.key);
-        if (chosen >= 0) {
-            const Entry &entry = m_entries[chosen];
-            edits.append({entry.keyEnd + 1, entry.lineEnd, value});
-            for (qsizetype other : named) {
-                if (other == chosen)
-                    continue;
-                qsizetype from = m_entries[other].lineStart;
-                while (from > 0 && (m_bytes[from - 1] == ' ' || m_bytes[from - 1] == '\t'))
-                    --from;
-                edits.append({from, physicalLineEnd(m_entries[other].lineEnd), {}});
-            }
-            continue;
-        }
-
-        // A new key joins its section after the section's last value, or after its header.
-        qsizetype after = -1;
-        for (const Entry &entry : m_entries) {
-            if (entry.section == section)
-                after = entry.lineEnd;
-        }
-        if (after < 0) {
-            for (const Header &header : m_headers) {
-                if (header.section == section) {
-                    after = header.lineEnd;
-                    break;
-                }
-            }
-        }
+        // A new key joins the exact spelling of its section, otherwise the first: after its
+        // last value, or after its header.
+        const Section &section = m_sections[spellings.first()];
+        const qsizetype after =
+            section.lastEntry >= 0 ? m_entries[section.lastEntry].lineEnd : section.headerEnd;
         const qsizetype at = physicalLineEnd(after);
         edits.append({at, at, escapedName(change.key) + '=' + value + eol, true});
     }
@@ -669,12 +749,20 @@ void IniText::apply(const QList<Change> &changes)
     result.reserve(m_bytes.size() + 64);
     qsizetype copied = 0;
     bool ended = false;
+    // Set once an edit has replaced or dropped the file's last line: what ends the text then is
+    // written here, and is closed.
+    bool lastLineEdited = false;
     // Whatever is added at the end starts on a line of its own, after the file's last line is
     // closed: a quote still open or a backslash at the very end would take it into that line.
     const auto endLastLine = [&] {
         if (ended || result.isEmpty())
             return;
         ended = true;
+        if (lastLineEdited) {
+            if (!endsWithLineBreak(result))
+                result += eol;
+            return;
+        }
         // A continued line takes in the next one: a comment adds nothing to its value.
         if (m_continuedAtEnd && !m_quoteOpenAtEnd) {
             result += ';' + eol;
@@ -690,6 +778,8 @@ void IniText::apply(const QList<Change> &changes)
         // Only a new line: a value that ends the file is replaced where it stands.
         if (edit.newLine && edit.from == m_bytes.size())
             endLastLine();
+        if (!edit.newLine && edit.to == m_bytes.size())
+            lastLineEdited = true;
         result += edit.text;
         copied = edit.to;
     }

@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "quotedtext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,12 +140,14 @@ bool saveSettings(const QString &application, const QList<SettingChange> &change
     const QString path = settingsFilePath(application);
     const QFileInfo entry(path);
     if (!entry.isSymLink() && !QDir().mkpath(entry.absolutePath()))
-        return fail(
-            u"The folder %1 cannot be made."_s.arg(QDir::toNativeSeparators(entry.absolutePath())));
+        return fail(u"The folder %1 cannot be made."_s.arg(
+            quoted(QDir::toNativeSeparators(entry.absolutePath()))));
     // Two programs saving at once would each write the file they read, losing the other's
-    // values; the lock sits beside the path, never beside a link's target.
+    // values; the lock sits beside the path, never beside a link's target. A save waits long
+    // enough for several others saving back to back.
+    constexpr int LockWaitMilliseconds = 10'000;
     QLockFile lock(path + u".lock"_s);
-    if (!lock.tryLock(2000))
+    if (!lock.tryLock(LockWaitMilliseconds))
         return fail(u"Another program is writing the file, or its lock file cannot be made."_s);
 
     const std::optional<QString> target = writableTarget(path);
@@ -156,9 +160,23 @@ bool saveSettings(const QString &application, const QList<SettingChange> &change
     text.apply(changes);
 
     // Written beside the target and renamed over it, so a failed write leaves the old file.
+    // Unbuffered, so that every short write is seen here: a buffered write cut short (a full
+    // disk, a file size limit) is not reported, and commit() would then keep a truncated file.
     QSaveFile file(*target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.bytes()) != text.bytes().size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    const QByteArray &contents = text.bytes();
+    // A short write is followed by another, whose failure gives the reason.
+    for (qint64 written = 0; written < contents.size();) {
+        const qint64 count = file.write(contents.constData() + written, contents.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(reason);
+        }
+        written += count;
+    }
+    if (!file.commit())
         return fail(file.errorString());
     return true;
 }

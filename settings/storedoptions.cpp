@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -16,6 +18,13 @@ using Rule = StoredOptions::Rule;
 using Section = StoredOptions::Section;
 
 constexpr qint32 White = 16777215;
+const QString FontLettering = QStringLiteral("font");
+const QString BlockLettering = QStringLiteral("block");
+
+bool isLetteringMode(const QString &text)
+{
+    return text == BlockLettering || text == FontLettering;
+}
 
 bool isEmoticonPosition(const QString &text)
 {
@@ -88,6 +97,18 @@ const std::array<Field, static_cast<size_t>(Option::Count)> &fields()
          StoredOptions::MinPictureScale, StoredOptions::MaxPictureScale},
         switchRow(Option::SharePictureTransparent, Section::Share,
                   QStringLiteral("PictureTransparent"), QStringLiteral("0")),
+        // Lettering: block letters or a font. A mode or height that breaks its rule is named
+        // by the Options window, as a bad value on the other pages; a family or file that is
+        // gone is named when it is used.
+        {Option::LetteringMode, Section::Lettering, QStringLiteral("Mode"), QStringLiteral("Mode"),
+         BlockLettering, Rule::Name, 0, 0, isLetteringMode},
+        {Option::LetteringFamily, Section::Lettering, QStringLiteral("Family"),
+         QStringLiteral("Family"), QString(), Rule::FreeText},
+        {Option::LetteringFile, Section::Lettering, QStringLiteral("File"), QStringLiteral("File"),
+         QString(), Rule::FreeText},
+        {Option::LetteringRows, Section::Lettering, QStringLiteral("Rows"), QStringLiteral("Rows"),
+         QString::number(StoredOptions::DefaultLetteringRows), Rule::BoundedInteger,
+         StoredOptions::MinLetteringRows, StoredOptions::MaxLetteringRows},
     }};
     return table;
 }
@@ -132,6 +153,8 @@ QString StoredOptions::sectionName(Section section)
         return QStringLiteral("Options");
     case Section::Share:
         return QStringLiteral("Share");
+    case Section::Lettering:
+        return QStringLiteral("Lettering");
     case Section::Count:
         break;
     }
@@ -293,6 +316,26 @@ bool StoredOptions::sharePictureTransparent() const
     return number(Option::SharePictureTransparent) == 1;
 }
 
+StoredOptions::Lettering StoredOptions::lettering() const
+{
+    return usableText(Option::LetteringMode) == FontLettering ? Lettering::Font : Lettering::Block;
+}
+
+QString StoredOptions::letteringFamily() const
+{
+    return rawText(Option::LetteringFamily);
+}
+
+QString StoredOptions::letteringFile() const
+{
+    return rawText(Option::LetteringFile);
+}
+
+int StoredOptions::letteringRows() const
+{
+    return usableText(Option::LetteringRows).trimmed().toInt();
+}
+
 void StoredOptions::setDefaultForeground(int position)
 {
     set(Option::DefFGEmoti, QString::number(position));
@@ -361,6 +404,26 @@ void StoredOptions::setSharePictureScale(int scale)
 void StoredOptions::setSharePictureTransparent(bool on)
 {
     set(Option::SharePictureTransparent, onOff(on));
+}
+
+void StoredOptions::setLettering(Lettering lettering)
+{
+    set(Option::LetteringMode, lettering == Lettering::Font ? FontLettering : BlockLettering);
+}
+
+void StoredOptions::setLetteringFamily(const QString &family)
+{
+    set(Option::LetteringFamily, family);
+}
+
+void StoredOptions::setLetteringFile(const QString &file)
+{
+    set(Option::LetteringFile, file);
+}
+
+void StoredOptions::setLetteringRows(int rows)
+{
+    set(Option::LetteringRows, QString::number(rows));
 }
 
 bool StoredOptions::save(QString *problem)

@@ -22,7 +22,7 @@ class StoredOptions
 {
 public:
     // The sections of the settings file, in the order of the table.
-    enum class Section { Options, Share, Count };
+    enum class Section { Options, Share, Lettering, Count };
 
     // Every stored option, in the order of the table's rows.
     enum class Option {
@@ -40,6 +40,10 @@ public:
         ShareCustomBackground,
         SharePictureScale,
         SharePictureTransparent,
+        LetteringMode,
+        LetteringFamily,
+        LetteringFile,
+        LetteringRows,
         Count
     };
 
@@ -123,6 +127,18 @@ public:
     int sharePictureScale() const;
     bool sharePictureTransparent() const;
 
+    // Lettering: block letters (the default, any text but "font") or letters from a font; the
+    // font's family (empty: the default family) or its file, which wins when both are stored;
+    // the height in cells, a whole number from 5 to 32 (else 16).
+    enum class Lettering { Block, Font };
+    static constexpr int MinLetteringRows = 5;
+    static constexpr int MaxLetteringRows = 32;
+    static constexpr int DefaultLetteringRows = 16;
+    Lettering lettering() const;
+    QString letteringFamily() const;
+    QString letteringFile() const;
+    int letteringRows() const;
+
     void setDefaultForeground(int position);
     void setDefaultBackground(int position);
     void setShowLeftSpace(bool on);
@@ -138,6 +154,10 @@ public:
     void setShareCustomBackground(const QString &text);
     void setSharePictureScale(int scale);
     void setSharePictureTransparent(bool on);
+    void setLettering(Lettering lettering);
+    void setLetteringFamily(const QString &family);
+    void setLetteringFile(const QString &file);
+    void setLetteringRows(int rows);
 
     // Writes every value set since load(), in the order set, in one write; false when the store
     // could not be written, with the reason in problem when one is given.

@@ -44,6 +44,14 @@ public:
         return nextSaveFile;
     }
 
+    // Answers with nextOpenFile: a path, or empty as a cancelled dialog does.
+    QString chooseOpenFile(const QString &title, const QString &startPath,
+                           const QString &filter) override
+    {
+        openDialogs.append({title, startPath, filter});
+        return nextOpenFile;
+    }
+
     // Answers at once with openUrlSucceeds, or, with openUrlAnswersLater, when the test calls
     // answerOpening, as the real platform answers once the opener has run for a while.
     void openUrl(const QString &address, QObject *context,
@@ -76,6 +84,8 @@ public:
     QColor nextColour;
     QList<SaveDialog> saveDialogs;
     QString nextSaveFile;
+    QList<SaveDialog> openDialogs; // title, start path and filter, as for saving
+    QString nextOpenFile;
     struct Opening {
         QPointer<QObject> context;
         std::function<void(bool)> whenKnown;

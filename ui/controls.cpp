@@ -57,3 +57,10 @@ int selectedPosition(const QComboBox *picker)
 {
     return picker->currentIndex() + 1;
 }
+
+QFont colourEmojiFirst(const QFont &font)
+{
+    QFont emoji = font;
+    emoji.setFamilies({QStringLiteral("Noto Color Emoji"), font.family()});
+    return emoji;
+}

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QComboBox;
+class QFont;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -47,3 +48,14 @@ makeEmoticonPicker(QWidget *parent, const QString &objectName, const QRect &geom
 void selectPosition(QComboBox *picker, int position);
 // The picked catalogue position, 1..20.
 int selectedPosition(const QComboBox *picker);
+
+// The font with the colour emoji font first: with only the colour font installed, Qt still
+// draws several emoji in black from a text font unless the colour font comes first.
+QFont colourEmojiFirst(const QFont &font);
+
+// Names a control that a layout places; returns it for further setting up.
+template <typename T> T *named(T *control, const QString &objectName)
+{
+    control->setObjectName(objectName);
+    return control;
+}

@@ -1,5 +1,7 @@
 #include "functions.h"
 
+#include "lettering.h"
+#include "letteringpage.h"
 #include "refusals.h"
 #include "storedoptions.h"
 
@@ -17,7 +19,10 @@ bool Functions::TranslateText(const QString &text)
 {
     try {
         m_grid.clear();
-        if (m_translator(text, storedLayoutOptions(), m_grid))
+        const StoredOptions stored = StoredOptions::load();
+        if (stored.lettering() == StoredOptions::Lettering::Font)
+            return letterWithFont(text, stored);
+        if (m_translator(text, stored.layoutOptions(), m_grid))
             return true;
         m_platform.showMessage(refusalMessage(TextRefusal::TooLong), QStringLiteral("Error"),
                                Platform::MessageIcon::Exclamation);
@@ -28,4 +33,29 @@ bool Functions::TranslateText(const QString &text)
         m_platform.exitNow(EXIT_FAILURE);
         return false;
     }
+}
+
+bool Functions::letterWithFont(const QString &text, const StoredOptions &stored)
+{
+    const LetteringFont font = LetteringFont::open(
+        {stored.letteringFamily(), stored.letteringFile(), stored.letteringRows()});
+    if (!font.isValid()) {
+        m_platform.showMessage(unusableFontMessage(font.error()), UnusableFontTitle,
+                               Platform::MessageIcon::Information);
+        return false;
+    }
+    const LetteringResult result = font.letter(text, stored.layoutOptions(), m_grid);
+    switch (result.outcome) {
+    case LetteringOutcome::Drawn:
+        return true;
+    case LetteringOutcome::TextTooLong:
+        m_platform.showMessage(refusalMessage(TextRefusal::TooLong), QStringLiteral("Error"),
+                               Platform::MessageIcon::Exclamation);
+        return false;
+    case LetteringOutcome::GridTooLarge:
+        m_platform.showMessage(result.tooLargeMessage(), QStringLiteral("Error"),
+                               Platform::MessageIcon::Exclamation);
+        return false;
+    }
+    return false;
 }

@@ -558,10 +558,8 @@ void Main::FileMenu_Share_Click()
         m_share->activateWindow();
         return;
     }
-    m_share = new ShareWindow(m_functions.grid(), m_platform, *this);
-    m_share->setPicks(m_currentBG, m_currentFG);
-    m_share->setPictureName(m_pictureName);
-    m_share->refresh();
+    m_share = new ShareWindow(m_functions.grid(), m_currentBG, m_currentFG, m_pictureName,
+                              m_platform, *this);
     m_share->show();
 }
 

@@ -3,8 +3,10 @@
 #include "colour.h"
 #include "controls.h"
 #include "emoticon.h"
+#include "letteringpage.h"
 #include "numbertext.h"
 #include "platform.h"
+#include "settingsmessages.h"
 #include "storedoptions.h"
 
 #include <QCheckBox>
@@ -17,13 +19,15 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
 const QString ColourDialogTitle = QStringLiteral("Select Colour...");
 const QString ErrorTitle = QStringLiteral("Error");
 
-enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage };
+enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage, LetteringTabPage };
 
 QCheckBox *placeCheck(QWidget *parent, const QString &name, const QString &caption,
                       const QRect &geometry)
@@ -110,15 +114,18 @@ void OptionsFrm::buildWindow()
         {QStringLiteral("Text Options"), QStringLiteral("Mosaigram text options.")},
         {QStringLiteral("Preview Options"),
          QStringLiteral("Options related to the preview window.")},
+        {QStringLiteral("Lettering"), QStringLiteral("Block letters or letters from a font.")},
     };
     for (const auto &tab : tabs) {
         const int index = m_optTabs->addTab(new QWidget(m_optTabs), tab.caption);
         m_optTabs->setTabToolTip(index, tab.toolTip);
     }
 
+    m_letteringPage = new LetteringPage(m_platform, this);
     for (int index = 0; index < PageCount; ++index) {
         QWidget *page =
-            placeControl(new QWidget(this), QStringLiteral("OptFrame"), QRect(16, 32, 369, 169));
+            placeControl(index == LetteringTabPage ? m_letteringPage : new QWidget(this),
+                         QStringLiteral("OptFrame"), QRect(16, 32, 369, 169));
         page->setProperty("Index", index);
         m_optFrame.at(static_cast<std::size_t>(index)) = page;
     }
@@ -217,10 +224,11 @@ void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
 // the three buttons in their row order.
 void OptionsFrm::setKeyboardOrder()
 {
-    const QList<QWidget *> order = {
-        m_optTabs,      m_fgCombo,        m_bgCombo,       m_genDefBtn,    m_showLeftCheck,
-        m_showTopCheck, m_spaceLineCheck, m_extCharsCheck, m_txtOptDefBtn, m_colorBtn,
-        m_prevDefBtn,   m_cancelBtn,      m_apllyBtn,      m_okBtn};
+    const QList<QWidget *> order =
+        QList<QWidget *>{m_optTabs,       m_fgCombo,      m_bgCombo,        m_genDefBtn,
+                         m_showLeftCheck, m_showTopCheck, m_spaceLineCheck, m_extCharsCheck,
+                         m_txtOptDefBtn,  m_colorBtn,     m_prevDefBtn} +
+        m_letteringPage->keyboardOrder() + QList<QWidget *>{m_cancelBtn, m_apllyBtn, m_okBtn};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -246,11 +254,16 @@ bool OptionsFrm::SaveSettings(bool CloseIt)
     options.setShowTopSpace(isOn(m_showTopCheck));
     options.setSpaceBetweenLine(isOn(m_spaceLineCheck));
     options.setExtendedChars(isOn(m_extCharsCheck));
+    const LetteringPage::Choice lettering = m_letteringPage->choice();
+    options.setLettering(lettering.useFont ? StoredOptions::Lettering::Font
+                                           : StoredOptions::Lettering::Block);
+    options.setLetteringFamily(lettering.font.family);
+    options.setLetteringFile(lettering.font.file);
+    options.setLetteringRows(lettering.font.rows);
     QString problem;
     if (!options.save(&problem)) {
         // The user's choices stay in the window, to be saved again once the cause is mended.
-        showError(QStringLiteral("An error was encountered while saving the settings.\n%1: %2")
-                      .arg(QDir::toNativeSeparators(StoredOptions::filePath()), problem));
+        showError(settingsSaveFailureText(problem));
         return false;
     }
     emit optionsSaved(colour);
@@ -285,11 +298,30 @@ bool OptionsFrm::LoadSettings()
         check.check->setCheckState(
             storedCheckState(numberFromText(stored.usableText(check.option))));
 
+    loadLettering(stored, unusable);
+
     if (unusable.isEmpty())
         return true;
     showError(QStringLiteral("An error was encountered while loading the settings.\n") +
               unusable.join(u'\n'));
     return false;
+}
+
+void OptionsFrm::loadLettering(const StoredOptions &stored, QStringList &unusable)
+{
+    using Option = StoredOptions::Option;
+    for (const Option option : stored.unusableIn(StoredOptions::Section::Lettering))
+        unusable << unusableValueLine(StoredOptions::field(option).key, stored.rawText(option));
+
+    LetteringPage::Choice choice;
+    choice.useFont = stored.lettering() == StoredOptions::Lettering::Font;
+    choice.font = {stored.letteringFamily(), stored.letteringFile(), stored.letteringRows()};
+    m_letteringPage->setChoice(choice);
+    // The stored font is gone: said at once, as Generate says it, so the user picks another.
+    const QString problem = m_letteringPage->fontProblem();
+    if (!problem.isEmpty())
+        m_platform.showMessage(unusableFontMessage(problem), UnusableFontTitle,
+                               Platform::MessageIcon::Information);
 }
 
 QColor OptionsFrm::swatchColour() const

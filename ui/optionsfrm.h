@@ -3,19 +3,23 @@
 #include "standinwindow.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
 
+class LetteringPage;
 class Platform;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QPushButton;
 class QTabWidget;
+class StoredOptions;
 
 // The Options window: the default emoticons, the layout switches of the translator (margins,
-// line space, extended characters) and the preview's background colour. It copies the stored
+// line space, extended characters), the preview's background colour and the lettering (block
+// letters or a font). It copies the stored
 // options into its controls when it opens and writes them back on OK and Apply; it is the only
 // writer of the settings store. Stands in for the main window while open.
 class OptionsFrm : public StandInWindow
@@ -23,7 +27,7 @@ class OptionsFrm : public StandInWindow
     Q_OBJECT
 
 public:
-    static constexpr int PageCount = 4;
+    static constexpr int PageCount = 5;
 
     // Builds the window on its General page; the controls hold the defaults until LoadSettings.
     // The colour dialog and the error messages go through the platform.
@@ -42,7 +46,7 @@ public:
     bool LoadSettings();
 
     QTabWidget *OptTabs() const { return m_optTabs; }
-    // The page of tab index + 1. The four pages are one indexed set: all are named "OptFrame"
+    // The page of tab index + 1. The five pages are one indexed set: all are named "OptFrame"
     // and carry their index in the property "Index".
     QWidget *OptFrame(int index) const { return m_optFrame.at(static_cast<std::size_t>(index)); }
     // The colour of the swatch: the colour the window would save.
@@ -70,6 +74,8 @@ private:
     void PrevDefBtn_Click();
     void ColorBtn_Click();
 
+    // Sets the Lettering page from the store, noting values that cannot be used.
+    void loadLettering(const StoredOptions &stored, QStringList &unusable);
     void setSwatchColour(const QColor &colour);
     void showError(const QString &message);
 
@@ -87,6 +93,7 @@ private:
     QFrame *m_colourShape = nullptr;
     QPushButton *m_colorBtn = nullptr;
     QPushButton *m_prevDefBtn = nullptr;
+    LetteringPage *m_letteringPage = nullptr;
     QPushButton *m_cancelBtn = nullptr;
     QPushButton *m_apllyBtn = nullptr;
     QPushButton *m_okBtn = nullptr;

@@ -1,5 +1,8 @@
 #include "placement.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace
@@ -53,4 +56,21 @@ QPoint placeBeside(const QSize &window, const QRect &owner, const QRect &availab
     const int y = down(towardsLeftTop.y()) < down(towardsRightBottom.y()) ? towardsLeftTop.y()
                                                                           : towardsRightBottom.y();
     return {x, y};
+}
+
+void placeWindowBeside(QWidget &window, const QWidget &owner, int gap)
+{
+    const QScreen *screen = owner.screen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect ownerFrame = owner.frameGeometry();
+    const QRect ownerClient = owner.geometry();
+    const QMargins decoration(
+        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    const QSize room = available.size().shrunkBy(decoration);
+    window.resize(
+        window.size().boundedTo(room).expandedTo(window.minimumSizeHint().boundedTo(room)));
+    window.move(placeBeside(window.size().grownBy(decoration), ownerFrame, available, gap));
 }

@@ -13,3 +13,10 @@
 // no side has room, in the corner of the screen that covers the least of the owner. The
 // window always lies wholly on the available area (at its top left when it is larger).
 QPoint placeBeside(const QSize &window, const QRect &owner, const QRect &available, int gap);
+
+class QWidget;
+
+// Places a window that is not shown yet beside its owner by that rule, shrunk where needed so
+// that it lies wholly on the owner's screen, its title bar included (the window manager's
+// decorations are taken to be the owner's).
+void placeWindowBeside(QWidget &window, const QWidget &owner, int gap);

@@ -1,5 +1,7 @@
 #include "plaintextcopy.h"
 
+#include "picturetext.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTextCursor>
@@ -27,9 +29,18 @@ QString PlainTextBox::selectedPlainText() const
 {
     // The selection marks the lines between paragraphs with U+2029 and a break inside one
     // with U+2028; both are one line break of the text shown.
-    QString text = textCursor().selectedText();
+    QString text = pictureTextOf(textCursor());
     text.replace(QChar::ParagraphSeparator, m_lineBreak);
     text.replace(QChar::LineSeparator, m_lineBreak);
+    return text;
+}
+
+QString PlainTextBox::shownText() const
+{
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QString text = pictureTextOf(all);
+    text.replace(QChar::ParagraphSeparator, QChar(u'\n'));
     return text;
 }
 

@@ -27,6 +27,9 @@ public:
     void setCopyLineBreak(const QString &lineBreak) { m_lineBreak = lineBreak; }
     // The selected text as a copy carries it.
     QString selectedPlainText() const;
+    // The whole text shown, lines joined by LF, with characters shown as pictures (see
+    // setPictureText) given back as themselves.
+    QString shownText() const;
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;

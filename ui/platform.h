@@ -25,6 +25,11 @@ public:
     // Returns the chosen path, or an empty string when cancelled.
     virtual QString chooseSaveFile(const QString &title, const QString &proposedPath,
                                    const QString &filter) = 0;
+    // A modal open-file dialog in the given folder (or on the given file), listing the files
+    // that match the filter. Returns the chosen existing file, or an empty string when
+    // cancelled.
+    virtual QString chooseOpenFile(const QString &title, const QString &startPath,
+                                   const QString &filter) = 0;
     // Opens a web page in the user's browser without blocking. Whether that worked is known
     // only later: whenKnown(opened) is called once, on this thread, unless the context object
     // has been destroyed by then.

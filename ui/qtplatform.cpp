@@ -56,6 +56,12 @@ QString QtPlatform::chooseSaveFile(const QString &title, const QString &proposed
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtPlatform::chooseOpenFile(const QString &title, const QString &startPath,
+                                   const QString &filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startPath, filter);
+}
+
 void QtPlatform::openUrl(const QString &address, QObject *context,
                          std::function<void(bool opened)> whenKnown)
 {

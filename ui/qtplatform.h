@@ -22,6 +22,8 @@ public:
     QColor chooseColour(const QColor &initial, const QString &title) override;
     QString chooseSaveFile(const QString &title, const QString &proposedPath,
                            const QString &filter) override;
+    QString chooseOpenFile(const QString &title, const QString &startPath,
+                           const QString &filter) override;
     // Starts xdg-open with the address. It failed when it cannot start, or exits with an error
     // or crashes within the grace time; it worked when it exits without error or is still
     // running then (some openers wait for the browser they started).

@@ -507,6 +507,9 @@ void CliTest::reportsAnOutputThatCannotBeWritten_data()
     QTest::newRow("closed") << 0;
     QTest::newRow("pipe closed at the reading end") << 1;
     QTest::newRow("file at its size limit") << 2;
+    // As `(ulimit -f 0; mosaigram-cli --json HI > out)` in a shell: the tool itself must not
+    // be ended by the limit's signal.
+    QTest::newRow("file at its size limit, its signal not ignored") << 3;
 }
 
 // As when the disk is full: the output goes nowhere, and the tool says so.
@@ -520,7 +523,7 @@ void CliTest::reportsAnOutputThatCannotBeWritten()
     QCOMPARE(::pipe(pipeEnds), 0);
     ::close(pipeEnds[0]);
     QProcess process;
-    if (kind == 2)
+    if (kind >= 2)
         process.setStandardOutputFile(file);
     process.setChildProcessModifier([kind, pipeEnds] {
         if (kind == 0) {
@@ -529,18 +532,18 @@ void CliTest::reportsAnOutputThatCannotBeWritten()
             std::signal(SIGPIPE, SIG_IGN); // the write itself fails, as for any filter
             ::dup2(pipeEnds[1], STDOUT_FILENO);
         } else {
-            std::signal(SIGXFSZ, SIG_IGN);
+            std::signal(SIGXFSZ, kind == 2 ? SIG_IGN : SIG_DFL);
             const rlimit size{0, 0};
             ::setrlimit(RLIMIT_FSIZE, &size);
         }
     });
-    process.start(CliPath, {u"HI"_s});
+    process.start(CliPath, kind == 3 ? QStringList{u"--json"_s, u"HI"_s} : QStringList{u"HI"_s});
     ::close(pipeEnds[1]);
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     const CliRun run{process.exitCode(), {}, process.readAllStandardError()};
     verifyFailure(run, 3, "mosaigram-cli: cannot write standard output: ");
-    if (kind == 2)
+    if (kind >= 2)
         QCOMPARE(QFileInfo(file).size(), 0);
 }
 
@@ -569,7 +572,7 @@ void CliTest::showsVersionAndHelp()
     for (const char *status :
          {"Exit status:\n", "\n  0  done\n",
           "\n  1  the text was refused (empty, too long) or cannot be shaped as asked\n",
-          "\n     or the picture module --png needs is missing or cannot be loaded\n",
+          "\n     or the module --png and fonts need is missing or cannot be loaded\n",
           "\n  2  a usage error, input that is not UTF-8, or standard input that cannot be read\n",
           "\n  3  the output could not be written\n"})
         QVERIFY2(help.out.contains(status), status);

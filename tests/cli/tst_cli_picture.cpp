@@ -12,12 +12,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
 const QString ModulePath = QStringLiteral(MOSAIGRAM_CLI_MODULE_PATH);
+const QString TestFont = QStringLiteral(MOSAIGRAM_TEST_FONT);
 
 QByteArray contentsOf(const QString &path)
 {
@@ -51,7 +58,77 @@ void compareImages(const QImage &actual, const QImage &expected)
              expected.convertToFormat(QImage::Format_ARGB32));
 }
 
+// What sits at the path itself, without following a link: 'l' link, 'p' FIFO, 'd' folder,
+// 'c' character device, 's' socket, '-' regular file, '?' nothing.
+char entryKind(const QString &path)
+{
+    struct stat status {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return '?';
+    if (S_ISLNK(status.st_mode))
+        return 'l';
+    if (S_ISFIFO(status.st_mode))
+        return 'p';
+    if (S_ISDIR(status.st_mode))
+        return 'd';
+    if (S_ISCHR(status.st_mode))
+        return 'c';
+    if (S_ISSOCK(status.st_mode))
+        return 's';
+    return S_ISREG(status.st_mode) ? '-' : 'o';
+}
+
+// The kinds of picture target, each made only inside the test's own folder.
+enum class Target { File, Fifo, Device, Folder, Socket, Nothing, HardLinked, OtherOwner };
+
+// Makes the target at path; false when it cannot be made here (a device node or another
+// owner needs root).
+bool makeTarget(Target kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Target::File:
+    case Target::HardLinked:
+    case Target::OtherOwner: {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("the old picture") != 15)
+            return false;
+        file.close();
+        if (::chmod(name.constData(), 0640) != 0)
+            return false;
+        if (kind == Target::HardLinked)
+            return ::link(name.constData(), (name + ".other").constData()) == 0;
+        // The usual number of the unprivileged "nobody".
+        return kind != Target::OtherOwner || ::chown(name.constData(), 65534, 65534) == 0;
+    }
+    case Target::Fifo:
+        return ::mkfifo(name.constData(), 0600) == 0;
+    case Target::Device:
+        // The same device numbers as the null device, but a node of the test's own.
+        return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    case Target::Folder:
+        return QDir().mkpath(path);
+    case Target::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || name.size() >= qsizetype(sizeof(address.sun_path)))
+            return false;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    case Target::Nothing:
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Target)
 
 class CliPictureTest : public QObject
 {
@@ -69,11 +146,15 @@ private slots:
     void refusedTextWritesNoPicture();
     void unwritableOutputIsExitThree_data();
     void unwritableOutputIsExitThree();
+    void writesEveryKindOfTargetAsItIs_data();
+    void writesEveryKindOfTargetAsItIs();
+    void writesIntoAnOpenDescriptor_data();
+    void writesIntoAnOpenDescriptor();
 
     void picturesAsBefore_data();
     void picturesAsBefore();
-    void onlyPicturesLoadQtGui_data();
-    void onlyPicturesLoadQtGui();
+    void onlyPicturesAndFontsLoadQtGui_data();
+    void onlyPicturesAndFontsLoadQtGui();
     void moduleThatCannotLoadIsExitOne_data();
     void moduleThatCannotLoadIsExitOne();
 
@@ -255,6 +336,13 @@ void CliPictureTest::unwritableOutputIsExitThree_data()
     // Standard output open for reading only: every write to it fails.
     QTest::newRow("standard output not writable")
         << u"-"_s << u"exec \"$0\" \"$@\" 1<old.png"_s << u"standard output"_s;
+    // The limit's signal left as it is: the tool itself must turn it into a failed write.
+    QTest::newRow("file size limit, its signal not ignored")
+        << u"old.png"_s << u"ulimit -f 1; exec \"$0\" \"$@\""_s << u"File too large"_s;
+    // A long name is cut in the message, as every text the user gave.
+    const QString longName = u"missing/"_s + QString(4992, u'x');
+    QTest::newRow("5,000-character name")
+        << longName << QString() << longName.first(40) + u"...: "_s;
 }
 
 void CliPictureTest::unwritableOutputIsExitThree()
@@ -280,6 +368,120 @@ void CliPictureTest::unwritableOutputIsExitThree()
     QCOMPARE(contentsOf(old.fileName()), QByteArray("the old picture"));
     QVERIFY(QFileInfo(m_folder->filePath(u"folder/inside"_s)).isDir());
     QCOMPARE(entriesOf(folder), before); // no temporary file left behind
+}
+
+void CliPictureTest::writesEveryKindOfTargetAsItIs_data()
+{
+    QTest::addColumn<Target>("kind");
+    QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reason"); // of a refusal
+
+    QTest::newRow("file") << Target::File << false << 0 << QString();
+    QTest::newRow("link to a file") << Target::File << true << 0 << QString();
+    QTest::newRow("FIFO") << Target::Fifo << false << 0 << QString();
+    QTest::newRow("link to a FIFO") << Target::Fifo << true << 0 << QString();
+    QTest::newRow("character device copy") << Target::Device << false << 0 << QString();
+    QTest::newRow("link to a character device copy") << Target::Device << true << 0 << QString();
+    QTest::newRow("hard-linked file") << Target::HardLinked << false << 0 << QString();
+    QTest::newRow("file of another user") << Target::OtherOwner << false << 0 << QString();
+    QTest::newRow("folder") << Target::Folder << false << 3 << u"it is a folder"_s;
+    QTest::newRow("link to a folder") << Target::Folder << true << 3 << u"it is a folder"_s;
+    QTest::newRow("socket") << Target::Socket << false << 3 << u"it is a socket"_s;
+    QTest::newRow("dangling link")
+        << Target::Nothing << true << 3 << u"it is a symbolic link to nothing"_s;
+}
+
+// A node is written into and stays what it is; a file is replaced whole, keeping its owner and
+// permissions (and its other names); anything else is refused and nothing is touched.
+void CliPictureTest::writesEveryKindOfTargetAsItIs()
+{
+    QFETCH(Target, kind);
+    QFETCH(bool, throughALink);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reason);
+
+    const QString folder = m_folder->path();
+    const QString target = u"target"_s;
+    const QString node = m_folder->filePath(throughALink ? u"node"_s : target);
+    if (!makeTarget(kind, node)) {
+        if (kind == Target::Device || kind == Target::OtherOwner)
+            QSKIP("making a device node or giving a file away needs root");
+        QFAIL("cannot make the target");
+    }
+    if (throughALink)
+        QVERIFY(QFile::link(u"node"_s, m_folder->filePath(target)));
+    const char nodeKind = entryKind(node);
+    const char targetKind = entryKind(m_folder->filePath(target));
+    struct stat before {
+    };
+    ::stat(QFile::encodeName(node).constData(), &before);
+    const QStringList entries = entriesOf(folder);
+
+    const QByteArray png = runCliIn(folder, {u"--png"_s, u"-"_s, u"HI"_s}).out;
+    QVERIFY(png.startsWith("\x89PNG"));
+    QProcess reader; // what a program reading the FIFO receives
+    if (kind == Target::Fifo) {
+        reader.start(u"cat"_s, {node});
+        QVERIFY(reader.waitForStarted());
+    }
+    const CliRun run = runCliIn(folder, {u"--png"_s, target, u"HI"_s});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    if (exitCode != 0)
+        QCOMPARE(run.err, u"mosaigram-cli: Cannot write target: %1.\n"_s.arg(reason).toUtf8());
+    else
+        QCOMPARE(run.err, QByteArray());
+
+    // Nothing is created, and every node stays what it was.
+    QCOMPARE(entriesOf(folder), entries);
+    QCOMPARE(entryKind(m_folder->filePath(target)), targetKind);
+    QCOMPARE(entryKind(node), nodeKind);
+    if (kind == Target::Fifo) {
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(reader.readAllStandardOutput(), png);
+    }
+    if (kind == Target::File || kind == Target::HardLinked || kind == Target::OtherOwner) {
+        QCOMPARE(contentsOf(node), png);
+        struct stat after {
+        };
+        ::stat(QFile::encodeName(node).constData(), &after);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_nlink, before.st_nlink);
+    }
+    if (kind == Target::HardLinked)
+        QCOMPARE(contentsOf(node + u".other"_s), png);
+}
+
+void CliPictureTest::writesIntoAnOpenDescriptor_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("wrapper");
+    QTest::addColumn<QString>("captured"); // the file the descriptor was opened on, or ""
+
+    QTest::newRow("/dev/stdout to a pipe") << u"/dev/stdout"_s << QString() << QString();
+    QTest::newRow("/dev/stdout to a file")
+        << u"/dev/stdout"_s << u"exec \"$0\" \"$@\" >captured.png"_s << u"captured.png"_s;
+    // What a process substitution, --png >(...), gives the tool.
+    QTest::newRow("/dev/fd/3 to a file")
+        << u"/dev/fd/3"_s << u"exec \"$0\" \"$@\" 3>captured.png"_s << u"captured.png"_s;
+}
+
+void CliPictureTest::writesIntoAnOpenDescriptor()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, wrapper);
+    QFETCH(QString, captured);
+
+    const QString folder = m_folder->path();
+    const QByteArray png = runCliIn(folder, {u"--png"_s, u"-"_s, u"HI"_s}).out;
+    const CliRun run = runCliIn(folder, {u"--png"_s, target, u"HI"_s}, {}, wrapper);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(captured.isEmpty() ? run.out : contentsOf(m_folder->filePath(captured)), png);
+    QCOMPARE(entriesOf(folder), captured.isEmpty() ? QStringList() : QStringList{captured});
 }
 
 // Pictures the tool drew before its drawing moved into a module, kept as files: the same
@@ -322,26 +524,44 @@ void CliPictureTest::picturesAsBefore()
 
 // The dynamic linker lists every library it loads (LD_DEBUG=files); Qt Core is there in every
 // run, which shows the list is read at all.
-void CliPictureTest::onlyPicturesLoadQtGui_data()
+void CliPictureTest::onlyPicturesAndFontsLoadQtGui_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("storedLettering"); // Mode in the store; empty: nothing stored
     QTest::addColumn<bool>("loadsGui");
 
-    QTest::newRow("text") << QStringList{u"HELLO WORLD"_s} << false;
-    QTest::newRow("grid from standard input") << QStringList{u"--grid"_s} << false;
-    QTest::newRow("JSON of a preset") << QStringList{u"--json"_s, u"--preset"_s, u"1"_s} << false;
+    QTest::newRow("text") << QStringList{u"HELLO WORLD"_s} << QString() << false;
+    QTest::newRow("grid from standard input") << QStringList{u"--grid"_s} << QString() << false;
+    QTest::newRow("JSON of a preset")
+        << QStringList{u"--json"_s, u"--preset"_s, u"1"_s} << QString() << false;
     QTest::newRow("emoji cut for a chat")
-        << QStringList{u"--style"_s, u"emoji"_s, u"--chat"_s, u"slack"_s, u"HI"_s} << false;
-    QTest::newRow("list") << QStringList{u"--list"_s} << false;
-    QTest::newRow("usage error") << QStringList{u"--scale"_s, u"2"_s, u"HI"_s} << false;
-    QTest::newRow("picture") << QStringList{u"--png"_s, u"hi.png"_s, u"HI"_s} << true;
-    QTest::newRow("picture to standard output") << QStringList{u"--png"_s, u"-"_s, u"HI"_s} << true;
+        << QStringList{u"--style"_s, u"emoji"_s, u"--chat"_s, u"slack"_s, u"HI"_s} << QString()
+        << false;
+    QTest::newRow("list") << QStringList{u"--list"_s} << QString() << false;
+    QTest::newRow("usage error") << QStringList{u"--scale"_s, u"2"_s, u"HI"_s} << QString()
+                                 << false;
+    QTest::newRow("picture") << QStringList{u"--png"_s, u"hi.png"_s, u"HI"_s} << QString() << true;
+    QTest::newRow("picture to standard output")
+        << QStringList{u"--png"_s, u"-"_s, u"HI"_s} << QString() << true;
+    QTest::newRow("stored block letters") << QStringList{u"HI"_s} << u"block"_s << false;
+    QTest::newRow("block letters over a stored font")
+        << QStringList{u"--block"_s, u"HI"_s} << u"font"_s << false;
+    QTest::newRow("font file") << QStringList{u"--font-file"_s, TestFont, u"HI"_s} << QString()
+                               << true;
+    QTest::newRow("stored font") << QStringList{u"HI"_s} << u"font"_s << true;
+    QTest::newRow("list of fonts") << QStringList{u"--list-fonts"_s} << QString() << true;
 }
 
-void CliPictureTest::onlyPicturesLoadQtGui()
+void CliPictureTest::onlyPicturesAndFontsLoadQtGui()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, storedLettering);
     QFETCH(bool, loadsGui);
+
+    if (!storedLettering.isEmpty()) {
+        QVERIFY(SaveSetting(SettingsKeys::Application, u"Lettering"_s, u"Mode"_s, storedLettering));
+        QVERIFY(SaveSetting(SettingsKeys::Application, u"Lettering"_s, u"File"_s, TestFont));
+    }
 
     runCliIn(m_folder->path(), arguments, "HI\n",
              u"LD_DEBUG=files LD_DEBUG_OUTPUT=\"$PWD/loader\" exec \"$0\" \"$@\""_s);

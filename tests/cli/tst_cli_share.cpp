@@ -132,14 +132,21 @@ private slots:
         QCOMPARE(outputOf(sharing), expected);
     }
 
-    // The birthday wish in emoji, hearts on stars, for Mastodon: two messages of whole lines.
+    // The birthday wish in emoji, hearts on stars: one Mastodon post, which counts each heart
+    // with its variation selector as one character; two messages of whole lines where the
+    // limit counts code units.
     void birthdayWishForMastodon()
     {
-        const QStringList arguments = {u"--style"_s, u"emoji"_s, u"--chat"_s, u"mastodon"_s,
-                                       u"--fg"_s,    u"15"_s,    u"--bg"_s,   u"17"_s};
+        const QStringList emoji = {u"--style"_s, u"emoji"_s, u"--fg"_s,
+                                   u"15"_s,      u"--bg"_s,  u"17"_s};
         const QString text = u"HAPPY\nBIRTHDAY\nTO YOU"_s;
-        const QStringList parts = outputOf(arguments + QStringList{text}).split(Cut);
+        const QString post = outputOf(emoji + QStringList{u"--chat"_s, u"mastodon"_s, text});
+        QCOMPARE(post, outputOf(emoji + QStringList{text}));
+        QCOMPARE(post.split(u'\n').size(), 17);
+        QCOMPARE(post.count(Heart) + post.count(Star) + post.count(u'\n'), 445);
 
+        const QStringList arguments = emoji + QStringList{u"--limit"_s, u"500"_s};
+        const QStringList parts = outputOf(arguments + QStringList{text}).split(Cut);
         QCOMPARE(parts.size(), 2);
         for (const QString &part : parts) {
             QVERIFY2(part.size() <= 500, qPrintable(QString::number(part.size())));
@@ -150,6 +157,54 @@ private slots:
         QCOMPARE(parts[1].split(u'\n').size(), 5);
         QVERIFY(parts[0].startsWith(Heart + Star + Star + Heart));
         QCOMPARE(outputOf(arguments + QStringList{u"--part"_s, u"2"_s, text}), parts[1]);
+    }
+
+    // The classic limit with two-unit cells: BIRTHDAY's blank row opens the third message so
+    // that every letter stays whole (250, 348 and 290 characters).
+    void birthdayWishKeepsEveryLetterWhole()
+    {
+        const QStringList parts = outputOf({u"--style"_s, u"emoji"_s, u"--chat"_s, u"classic"_s,
+                                            u"HAPPY\nBIRTHDAY\nTO YOU"_s})
+                                      .split(u"\r\n\f\r\n"_s);
+        QList<qsizetype> lengths;
+        for (const QString &part : parts)
+            lengths << part.size();
+        QCOMPARE(lengths, (QList<qsizetype>{250, 348, 290}));
+        QCOMPARE(parts[1].count(u"\r\n"_s), 4);
+    }
+
+    // Shortcodes for a chat that shows them as text: written all the same, with one line of
+    // warning on standard error.
+    void warnsAboutShortcodesShownAsText_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("warning");
+
+        const QString shortcodes = u"shortcodes"_s;
+        QTest::newRow("telegram")
+            << QStringList{u"--style"_s, shortcodes, u"--chat"_s, u"telegram"_s}
+            << u"mosaigram-cli: warning: Telegram shows shortcodes such as :smiley: as text, not "
+               "as emoji: choose the emoji style for it.\n"_s;
+        QTest::newRow("classic, as JSON")
+            << QStringList{u"--json"_s, u"--style"_s, shortcodes, u"--chat"_s, u"classic"_s}
+            << u"mosaigram-cli: warning: Classic messenger shows shortcodes such as :smiley: as "
+               "text, not as emoji: choose the emoji style for it.\n"_s;
+        QTest::newRow("discord shows them")
+            << QStringList{u"--style"_s, shortcodes, u"--chat"_s, u"discord"_s} << QString();
+        QTest::newRow("no chat chosen") << QStringList{u"--style"_s, shortcodes} << QString();
+        QTest::newRow("emoji for telegram")
+            << QStringList{u"--style"_s, u"emoji"_s, u"--chat"_s, u"telegram"_s} << QString();
+    }
+
+    void warnsAboutShortcodesShownAsText()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, warning);
+        const CliRun run = runCli(arguments + QStringList{u"HI"_s});
+        QCOMPARE(run.exitCode, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY(out.contains(u":angry:"_s) || out.contains(Angry));
+        QCOMPARE(QString::fromUtf8(run.err), warning);
     }
 
     void storedDefaultsAndPresetsAreStyled()
@@ -284,6 +339,18 @@ private slots:
         QTest::newRow("custom text of white space")
             << QStringList{u"--fg-text"_s, u"A"_s, u"--bg-text"_s, u" \u3000"_s, u"HI"_s} << 2
             << u"mosaigram-cli: --bg-text: The text is only white space."_s;
+        QTest::newRow("custom text of a zero-width space")
+            << QStringList{u"--fg-text"_s, u"\u200B"_s, u"--bg-text"_s, u"B"_s, u"HI"_s} << 2
+            << u"mosaigram-cli: --fg-text: The text shows nothing"_s;
+        QTest::newRow("custom text of a soft hyphen")
+            << QStringList{u"--fg-text"_s, u"A"_s, u"--bg-text"_s, u"\u00AD"_s, u"HI"_s} << 2
+            << u"mosaigram-cli: --bg-text: The text shows nothing"_s;
+        QTest::newRow("custom text with a right-to-left override")
+            << QStringList{u"--fg-text"_s, u"\u202Ea"_s, u"--bg-text"_s, u"B"_s, u"HI"_s} << 2
+            << u"mosaigram-cli: --fg-text: The text holds a right-to-left or left-to-right mark"_s;
+        QTest::newRow("custom text in Hebrew")
+            << QStringList{u"--fg-text"_s, u"A"_s, u"--bg-text"_s, u"\u05E9"_s, u"HI"_s} << 2
+            << u"mosaigram-cli: --bg-text: The text holds a right-to-left letter"_s;
         QTest::newRow("grid with a style")
             << QStringList{u"--grid"_s, u"--style"_s, u"emoji"_s, u"HI"_s} << 2
             << u"mosaigram-cli: --grid prints 0 and 1 cells"_s;

@@ -54,13 +54,21 @@ private slots:
     void builtInChats_data();
     void builtInChats();
     void offersChatsInOrder();
+    void countsLengthAsTheChatCounts_data();
+    void countsLengthAsTheChatCounts();
+    void warnsAboutShortcodesShownAsText_data();
+    void warnsAboutShortcodesShownAsText();
     void customLimits_data();
     void customLimits();
     void splitsIntoWholeRows_data();
     void splitsIntoWholeRows();
-    void sharesTheBirthdayBannerToMastodonInTwoMessages();
+    void keepsLettersWholeWhenTheyFit_data();
+    void keepsLettersWholeWhenTheyFit();
+    void sharesTheBirthdayBannerAsTheChatCounts_data();
+    void sharesTheBirthdayBannerAsTheChatCounts();
     void refusesRowLongerThanLimit_data();
     void refusesRowLongerThanLimit();
+    void refusesLimitUnderTwo();
     void recordsTextLineOfEveryRow_data();
     void recordsTextLineOfEveryRow();
 };
@@ -71,14 +79,19 @@ void MessageSplitterTest::builtInChats_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("limit");
     QTest::addColumn<bool>("classic");
+    QTest::addColumn<LengthCounting>("counting");
+    QTest::addColumn<bool>("showsShortcodes");
 
-    QTest::newRow("classic") << u"classic"_s << u"Classic messenger"_s << 400 << true;
-    QTest::newRow("classic-booster")
-        << u"classic-booster"_s << u"Classic messenger with booster"_s << 1100 << true;
-    QTest::newRow("discord") << u"discord"_s << u"Discord"_s << 2000 << false;
-    QTest::newRow("slack") << u"slack"_s << u"Slack"_s << 4000 << false;
-    QTest::newRow("telegram") << u"telegram"_s << u"Telegram"_s << 4096 << false;
-    QTest::newRow("mastodon") << u"mastodon"_s << u"Mastodon"_s << 500 << false;
+    const auto units = LengthCounting::Utf16Units;
+    QTest::newRow("classic") << u"classic"_s << u"Classic messenger"_s << 400 << true << units
+                             << false;
+    QTest::newRow("classic-booster") << u"classic-booster"_s << u"Classic messenger with booster"_s
+                                     << 1100 << true << units << false;
+    QTest::newRow("discord") << u"discord"_s << u"Discord"_s << 2000 << false << units << true;
+    QTest::newRow("slack") << u"slack"_s << u"Slack"_s << 4000 << false << units << true;
+    QTest::newRow("telegram") << u"telegram"_s << u"Telegram"_s << 4096 << false << units << false;
+    QTest::newRow("mastodon") << u"mastodon"_s << u"Mastodon"_s << 500 << false
+                              << LengthCounting::GraphemeClusters << false;
 }
 
 void MessageSplitterTest::builtInChats()
@@ -87,12 +100,16 @@ void MessageSplitterTest::builtInChats()
     QFETCH(QString, name);
     QFETCH(int, limit);
     QFETCH(bool, classic);
+    QFETCH(LengthCounting, counting);
+    QFETCH(bool, showsShortcodes);
 
     const ChatTarget *chat = ChatTargets::find(id);
     QVERIFY(chat);
     QCOMPARE(chat->name, name);
     QCOMPARE(chat->limit, limit);
     QCOMPARE(chat->lineBreaks == LineBreaks::Classic, classic);
+    QCOMPARE(chat->counting, counting);
+    QCOMPARE(chat->showsShortcodes, showsShortcodes);
 }
 
 void MessageSplitterTest::offersChatsInOrder()
@@ -102,6 +119,76 @@ void MessageSplitterTest::offersChatsInOrder()
         ids << chat.id;
     QCOMPARE(ids, (QStringList{u"classic"_s, u"classic-booster"_s, u"discord"_s, u"slack"_s,
                                u"telegram"_s, u"mastodon"_s}));
+}
+
+void MessageSplitterTest::countsLengthAsTheChatCounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("clusters");
+
+    QTest::newRow("nothing") << QString() << 0 << 0;
+    QTest::newRow("letters") << u"abc"_s << 3 << 3;
+    QTest::newRow("star") << u"\u2B50"_s << 1 << 1;
+    QTest::newRow("smiley outside the basic plane") << u"\U0001F603"_s << 2 << 1;
+    QTest::newRow("heart with its variation selector") << u"\u2764\uFE0F"_s << 2 << 1;
+    QTest::newRow("family joined by zero-width joiners")
+        << u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s << 8 << 1;
+    QTest::newRow("flag") << u"\U0001F1EB\U0001F1F7"_s << 4 << 1;
+    QTest::newRow("thumbs up with a skin tone") << u"\U0001F44D\U0001F3FD"_s << 4 << 1;
+    QTest::newRow("letter with a combining accent") << u"e\u0301"_s << 2 << 1;
+    QTest::newRow("rows joined by LF") << u"\u2764\uFE0F\n\u2B50"_s << 4 << 3;
+    QTest::newRow("CR LF is one character to a reader") << u"a\r\nb"_s << 4 << 3;
+}
+
+void MessageSplitterTest::countsLengthAsTheChatCounts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, units);
+    QFETCH(int, clusters);
+
+    QCOMPARE(messageLength(text, LengthCounting::Utf16Units), units);
+    QCOMPARE(messageLength(text, LengthCounting::GraphemeClusters), clusters);
+    QCOMPARE(ChatTargets::find(u"discord"_s)->length(text), units);
+    QCOMPARE(ChatTargets::find(u"mastodon"_s)->length(text), clusters);
+    QCOMPARE(ChatTargets::custom(100).length(text), units);
+}
+
+void MessageSplitterTest::warnsAboutShortcodesShownAsText_data()
+{
+    QTest::addColumn<ShareStyle>("style");
+    QTest::addColumn<ChatTarget>("chat");
+    QTest::addColumn<QString>("warning");
+
+    const auto chat = [](const QString &id) {
+        return *ChatTargets::find(id);
+    };
+    const auto shownAsText = [](const QString &name) {
+        return u"%1 shows shortcodes such as :smiley: as text, not as emoji: choose the emoji "
+               "style for it."_s.arg(name);
+    };
+    const ShareStyle shortcodes = ShareStyle::Shortcodes;
+    QTest::newRow("classic") << shortcodes << chat(u"classic"_s)
+                             << shownAsText(u"Classic messenger"_s);
+    QTest::newRow("classic with booster") << shortcodes << chat(u"classic-booster"_s)
+                                          << shownAsText(u"Classic messenger with booster"_s);
+    QTest::newRow("telegram") << shortcodes << chat(u"telegram"_s) << shownAsText(u"Telegram"_s);
+    QTest::newRow("mastodon") << shortcodes << chat(u"mastodon"_s) << shownAsText(u"Mastodon"_s);
+    QTest::newRow("discord shows them") << shortcodes << chat(u"discord"_s) << QString();
+    QTest::newRow("slack shows them") << shortcodes << chat(u"slack"_s) << QString();
+    QTest::newRow("a custom chat could be any")
+        << shortcodes << ChatTargets::custom(400) << QString();
+    QTest::newRow("emoji suit every chat") << ShareStyle::Emoji << chat(u"telegram"_s) << QString();
+    QTest::newRow("codes are the classic chats' own")
+        << ShareStyle::Codes << chat(u"classic"_s) << QString();
+}
+
+void MessageSplitterTest::warnsAboutShortcodesShownAsText()
+{
+    QFETCH(ShareStyle, style);
+    QFETCH(ChatTarget, chat);
+    QFETCH(QString, warning);
+    QCOMPARE(shareStyleWarning(style, chat), warning);
 }
 
 void MessageSplitterTest::customLimits_data()
@@ -232,20 +319,94 @@ void MessageSplitterTest::splitsIntoWholeRows()
         QCOMPARE(split.parts.first(), picture.text());
 }
 
-void MessageSplitterTest::sharesTheBirthdayBannerToMastodonInTwoMessages()
+void MessageSplitterTest::keepsLettersWholeWhenTheyFit_data()
 {
-    const MessageGrid grid = translated(u"HAPPY\r\nBIRTHDAY\r\nTO YOU"_s);
-    const CellTexts heartOnStar = catalogueCellTexts(ShareStyle::Emoji, Heart, Star);
-    const ChatTarget *mastodon = ChatTargets::find(u"mastodon"_s);
-    QVERIFY(mastodon);
+    QTest::addColumn<CellTexts>("cells");
+    QTest::addColumn<ChatTarget>("chat");
+    QTest::addColumn<QStringList>("parts"); // row ranges of the styled picture
 
-    const MessageSplit split = splitIntoMessages(grid, heartOnStar, *mastodon);
+    // "HAPPY", "BIRTHDAY" and "TO YOU": rows 0-4 and the blank row 5, 6-10 and the blank row
+    // 11, then 12-16. "BIRTHDAY" with its blank row is over 400 but its letters alone are not,
+    // so the blank row opens the third message rather than cut a letter in two.
+    const ChatTarget classic = *ChatTargets::find(u"classic"_s);
+    const QStringList wholeLetters{u"0-5"_s, u"6-10"_s, u"11-16"_s};
+    QTest::newRow("codes, classic: 250, 348, 290") << Codes << classic << wholeLetters;
+    QTest::newRow("emoji, classic") << Smileys << classic << wholeLetters;
+    QTest::newRow("emoji, custom 400") << Smileys << ChatTargets::custom(400) << wholeLetters;
+    // Two code units a cell here too, with the classic chat's CR LF.
+    QTest::newRow("custom texts, classic")
+        << CellTexts{u"\U0001F7E5"_s, u"\u2B1C\uFE0F"_s} << classic << wholeLetters;
+    // One code unit a cell: the first two lines fit one message (346), the third the next.
+    QTest::newRow("custom single characters, classic")
+        << Marks << classic << QStringList{u"0-11"_s, u"12-16"_s};
+    // As shortcodes a row of "HAPPY" is about 150 characters and one of "BIRTHDAY" about 250:
+    // no line's letters fit one message, so the letters are cut, two rows or one a message.
+    QTest::newRow("shortcodes, classic: the letters cannot stay whole")
+        << catalogueCellTexts(ShareStyle::Shortcodes, EmoticonCatalogue::DefaultForeground,
+                              EmoticonCatalogue::DefaultBackground)
+        << classic << QStringList{u"0-1"_s, u"2-3"_s, u"4-5"_s, u"6"_s,     u"7"_s,     u"8"_s,
+                                  u"9"_s,   u"10"_s,  u"11"_s,  u"12-13"_s, u"14-15"_s, u"16"_s};
+}
+
+void MessageSplitterTest::keepsLettersWholeWhenTheyFit()
+{
+    QFETCH(CellTexts, cells);
+    QFETCH(ChatTarget, chat);
+    QFETCH(QStringList, parts);
+
+    const MessageGrid grid = translated(u"HAPPY\r\nBIRTHDAY\r\nTO YOU"_s);
+    const StyledPicture picture = stylePicture(grid, cells, chat.lineBreaks);
+    const MessageSplit split = splitIntoMessages(grid, cells, chat);
+    QVERIFY2(split.ok(), qPrintable(split.error));
+    QStringList expected;
+    for (const QString &range : parts)
+        expected << partOf(picture, range);
+    QCOMPARE(split.parts, expected);
+    for (const QString &part : split.parts)
+        QVERIFY(chat.length(part) <= chat.limit);
+}
+
+void MessageSplitterTest::sharesTheBirthdayBannerAsTheChatCounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ChatTarget>("chat");
+    QTest::addColumn<QStringList>("parts"); // row ranges of the styled picture
+    QTest::addColumn<QList<int>>("lengths");
+
+    const QString birthday = u"HAPPY\r\nBIRTHDAY\r\nTO YOU"_s;
+    const ChatTarget mastodon = *ChatTargets::find(u"mastodon"_s);
+    // Mastodon counts the heart with its variation selector as one character: 445 in all.
+    QTest::newRow("Mastodon: one post")
+        << birthday << mastodon << QStringList{u"0-16"_s} << QList<int>{445};
+    // Counted in code units the same picture is 628: "HAPPY" and "BIRTHDAY" with their blank
+    // rows, then "TO YOU".
+    QTest::newRow("500 code units: two messages")
+        << birthday << ChatTargets::custom(500) << QStringList{u"0-11"_s, u"12-16"_s}
+        << QList<int>{470, 158};
+    QTest::newRow("Mastodon: three lines in two posts, not four")
+        << u"HAPPY BIRTHDAY\r\nTO YOU\r\nAND MANY MORE"_s << mastodon
+        << QStringList{u"0-11"_s, u"12-16"_s} << QList<int>{479, 274};
+}
+
+void MessageSplitterTest::sharesTheBirthdayBannerAsTheChatCounts()
+{
+    QFETCH(QString, text);
+    QFETCH(ChatTarget, chat);
+    QFETCH(QStringList, parts);
+    QFETCH(QList<int>, lengths);
+
+    const MessageGrid grid = translated(text);
+    const CellTexts heartOnStar = catalogueCellTexts(ShareStyle::Emoji, Heart, Star);
+    const MessageSplit split = splitIntoMessages(grid, heartOnStar, chat);
     const StyledPicture picture = stylePicture(grid, heartOnStar, LineBreaks::Plain);
-    QVERIFY(picture.text().size() > 500);
-    // "HAPPY" and "BIRTHDAY" with their blank rows, then "TO YOU".
-    QCOMPARE(split.parts, (QStringList{partOf(picture, u"0-11"_s), partOf(picture, u"12-16"_s)}));
-    QCOMPARE(split.parts.at(0).size(), 470);
-    QCOMPARE(split.parts.at(1).size(), 158);
+    QStringList expected;
+    for (const QString &range : parts)
+        expected << partOf(picture, range);
+    QCOMPARE(split.parts, expected);
+    QList<int> partLengths;
+    for (const QString &part : split.parts)
+        partLengths << chat.length(part);
+    QCOMPARE(partLengths, lengths);
 }
 
 void MessageSplitterTest::refusesRowLongerThanLimit_data()
@@ -285,6 +446,21 @@ void MessageSplitterTest::refusesRowLongerThanLimit()
                           "characters for one message: no split can make it fit."_s.arg(textLine)
                               .arg(rowLength)
                               .arg(limit));
+}
+
+void MessageSplitterTest::refusesLimitUnderTwo()
+{
+    const StyledPicture picture = stylePicture(translated(u"I"_s), Marks, LineBreaks::Classic);
+    for (const int limit : {1, 0, -5}) {
+        const MessageSplit split = splitIntoMessages(picture, limit);
+        QVERIFY(!split.ok());
+        QVERIFY(split.parts.isEmpty());
+        QCOMPARE(split.limit, limit);
+        QCOMPARE(split.error, u"A limit of %1 characters is too small for a message: it must be "
+                              "at least 2."_s.arg(limit));
+    }
+    QCOMPARE(splitIntoMessages(stylePicture(MessageGrid{}, Marks, LineBreaks::Plain), 2).error,
+             QString());
 }
 
 void MessageSplitterTest::recordsTextLineOfEveryRow_data()

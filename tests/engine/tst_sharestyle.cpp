@@ -246,6 +246,13 @@ void ShareStyleTest::checksCustomTexts_data()
     const QString tooLong = u"The text is longer than 32 characters."_s;
     const QString control = u"The text holds a line break or another control character."_s;
     const QString onlySpace = u"The text is only white space."_s;
+    const QString invisible = u"The text shows nothing: it holds only invisible characters "
+                              "(zero-width, soft hyphens, combining marks or format characters)."_s;
+    const QString bidiControl = u"The text holds a right-to-left or left-to-right mark or another "
+                                "direction control, which would mirror the picture in chats."_s;
+    const QString rightToLeft = u"The text holds a right-to-left letter (such as Hebrew or "
+                                "Arabic): chats would lay the rows out right to left, mirroring "
+                                "the picture."_s;
 
     QTest::newRow("a workspace emoji") << u":partyparrot:"_s << QString();
     QTest::newRow("one character") << u"x"_s << QString();
@@ -267,6 +274,26 @@ void ShareStyleTest::checksCustomTexts_data()
     QTest::newRow("spaces") << u"   "_s << onlySpace;
     QTest::newRow("no-break space") << u"\u00A0"_s << onlySpace;
     QTest::newRow("ideographic space") << u"\u3000\u3000"_s << onlySpace;
+    QTest::newRow("zero-width space") << u"\u200B"_s << invisible;
+    QTest::newRow("soft hyphen") << u"\u00AD"_s << invisible;
+    QTest::newRow("zero-width joiners and a space") << u"\u200D \u200C"_s << invisible;
+    QTest::newRow("a combining mark alone") << u"\u0301"_s << invisible;
+    QTest::newRow("a variation selector alone") << u"\uFE0F"_s << invisible;
+    QTest::newRow("a Hangul filler") << u"\u3164"_s << invisible;
+    QTest::newRow("a letter with its combining mark") << u"e\u0301"_s << QString();
+    QTest::newRow("a soft hyphen beside a letter") << u"a\u00AD"_s << QString();
+    QTest::newRow("right-to-left override") << u"\u202Ea"_s << bidiControl;
+    QTest::newRow("right-to-left mark") << u"\U0001F600\u200F"_s << bidiControl;
+    QTest::newRow("left-to-right mark") << u"\u200Ex"_s << bidiControl;
+    QTest::newRow("Arabic letter mark") << u"\u061Cx"_s << bidiControl;
+    QTest::newRow("first strong isolate") << u"\u2068x\u2069"_s << bidiControl;
+    QTest::newRow("left-to-right embedding") << u"\u202Ax\u202C"_s << bidiControl;
+    QTest::newRow("a direction control alone is named, not called invisible")
+        << u"\u200F"_s << bidiControl;
+    QTest::newRow("Hebrew") << u"\u05D0"_s << rightToLeft;
+    QTest::newRow("Arabic after an emoji") << u"\U0001F600\u0628"_s << rightToLeft;
+    QTest::newRow("Syriac") << u"\u0710"_s << rightToLeft;
+    QTest::newRow("Arabic-Indic digits lay out left to right") << u"\u0661\u0662"_s << QString();
 }
 
 void ShareStyleTest::checksCustomTexts()

@@ -1,4 +1,5 @@
 #include "emoticonimages.h"
+#include "filesizelimit.h"
 #include "mosaigramrenderer.h"
 #include "pngfile.h"
 
@@ -102,32 +103,6 @@ QByteArray contentsOf(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Holds the process to a file size limit, as a full disk would: a write past it fails (the
-// signal it would raise is ignored) instead of growing the file.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -355,7 +330,11 @@ void RenderTest::failedWriteLeavesTheTargetWhole()
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const QImage image = render(u"10101\r\n01010"_s, 8).image;
-    const QString path = dir.filePath(target);
+    // Relative to the folder, as a user would type it: a message cuts a long path.
+    const QString home = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto restore = qScopeGuard([&home] { QDir::setCurrent(home); });
+    const QString path = target;
     QString error;
     if (fileSizeLimit) {
         const FileSizeLimit limit(static_cast<rlim_t>(encodePng(image).size() / 2));

@@ -81,7 +81,8 @@ void optionsPages(ShotContext &shots)
     if (options == nullptr)
         return;
     const char *const names[OptionsFrm::PageCount] = {"options-general", "options-presets",
-                                                      "options-text", "options-preview"};
+                                                      "options-text", "options-preview",
+                                                      "options-lettering"};
     for (int page = 0; page < OptionsFrm::PageCount; ++page) {
         options->OptTabs()->setCurrentIndex(page);
         shots.save(*options, QString::fromLatin1(names[page]));

@@ -8,7 +8,6 @@
 #include "presets.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
-#include "sharesettings.h"
 #include "sharewindow.h"
 
 #include <QAction>
@@ -32,11 +31,10 @@ struct ShareScene {
     // Each scene starts from the built-in choices (the scenes share one settings folder).
     ShareScene()
     {
-        for (const QString &key :
-             {ShareSettings::StyleKey, ShareSettings::ChatKey, ShareSettings::CustomForegroundKey,
-              ShareSettings::CustomBackgroundKey, ShareSettings::PictureScaleKey,
-              ShareSettings::PictureTransparentKey})
-            (void)SaveSetting(SettingsKeys::Application, ShareSettings::Section, key, QString());
+        for (const char *key : {"Style", "Chat", "CustomForeground", "CustomBackground",
+                                "PictureScale", "PictureTransparent"})
+            (void)SaveSetting(SettingsKeys::Application, QStringLiteral("Share"),
+                              QString::fromLatin1(key), QString());
         main.show();
         main.findChild<QAction *>(QStringLiteral("FileMenu_Share"))->trigger();
         share = main.shareWindow();

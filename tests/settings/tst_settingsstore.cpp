@@ -1,13 +1,18 @@
+#include "filesizelimit.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
 #include "storedoptions.h"
 #include "testconfig.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QtTest>
+
+#include <thread>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -105,6 +110,10 @@ private slots:
     void aSaveAfterAnUnfinishedLastLine();
     void aSaveReplacesAnEmptyValueAtTheEnd_data();
     void aSaveReplacesAnEmptyValueAtTheEnd();
+    void oneSaveReplacesAnUnfinishedLastLineAndAddsOthers_data();
+    void oneSaveReplacesAnUnfinishedLastLineAndAddsOthers();
+    void aSaveCutShortLeavesTheFileWhole();
+    void aSaveWaitsForAnotherToFinish();
     void valuesReadBackExactlyAsQSettingsReadsThem_data();
     void valuesReadBackExactlyAsQSettingsReadsThem();
     void readsEveryValueAsQSettingsDoes_data();
@@ -116,6 +125,8 @@ private slots:
     void aLinkToAnythingElseIsAFailedWrite();
     void anExactSpellingWinsOtherwiseTheFirstInTheFile_data();
     void anExactSpellingWinsOtherwiseTheFirstInTheFile();
+    void aNewKeyJoinsTheExactSpellingOfItsSection_data();
+    void aNewKeyJoinsTheExactSpellingOfItsSection();
     void typedOptionsReadTheStoredTexts_data();
     void typedOptionsReadTheStoredTexts();
     void typedOptionsReadTheFileOnceAndSaveInOneWrite();
@@ -375,6 +386,74 @@ void SettingsStoreTest::aSaveReplacesAnEmptyValueAtTheEnd()
     QCOMPARE(settings.value(u"Options/Def_FGEmoti"_s).toString(), u"20"_s);
 }
 
+void SettingsStoreTest::oneSaveReplacesAnUnfinishedLastLineAndAddsOthers_data()
+{
+    aSaveAfterAnUnfinishedLastLine_data();
+}
+
+// The last line is replaced and new lines follow it in one write: nothing of the old line's
+// unfinished end may be added after the new value.
+void SettingsStoreTest::oneSaveReplacesAnUnfinishedLastLineAndAddsOthers()
+{
+    QFETCH(QByteArray, lastLine);
+    writeIni("[Options]\nDef_BGEmoti=3\n" + lastLine);
+
+    QVERIFY(saveSettings(App, {{Section, u"Note"_s, u"new"_s},
+                               {Section, SettingsKeys::DefFGEmoti, u"20"_s},
+                               {u"Other"_s, u"Key"_s, u"1"_s}}));
+    QCOMPARE(GetSetting(App, Section, u"Note"_s, {}), u"new"_s);
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, {}), u"20"_s);
+    QCOMPARE(GetSetting(App, u"Other"_s, u"Key"_s, {}), u"1"_s);
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefBGEmoti, {}), u"3"_s);
+    const QSettings settings(iniPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(u"Options/Note"_s).toString(), u"new"_s);
+    QCOMPARE(settings.value(u"Options/Def_FGEmoti"_s).toString(), u"20"_s);
+    QCOMPARE(settings.value(u"Other/Key"_s).toString(), u"1"_s);
+    QVERIFY2(!fileText().contains(u'"'), qPrintable(fileText()));
+}
+
+// As on a full disk: the write stops part way, the save fails, and the file is as it was.
+void SettingsStoreTest::aSaveCutShortLeavesTheFileWhole()
+{
+    const QByteArray contents = "[Options]\nDef_BGEmoti=3\n";
+    writeIni(contents);
+    const QStringList before = QDir(m_config.filePath(App)).entryList(QDir::Files);
+
+    bool saved = true;
+    QString problem;
+    {
+        const FileSizeLimit limit(200);
+        saved = saveSettings(App, {{Section, u"Note"_s, QString(1000, u'x')}}, &problem);
+    }
+    QVERIFY(!saved);
+    QVERIFY(!problem.isEmpty());
+    QFile file(iniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), contents);
+    QCOMPARE(QDir(m_config.filePath(App)).entryList(QDir::Files), before);
+}
+
+// Several programs saving back to back each wait their turn, well beyond a second or two.
+void SettingsStoreTest::aSaveWaitsForAnotherToFinish()
+{
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefBGEmoti, u"3"_s));
+    QLockFile other(settingsFilePath(App) + u".lock"_s);
+    QVERIFY(other.tryLock(0));
+    std::thread releaser([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        other.unlock();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    const bool saved = SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"20"_s);
+    const qint64 milliseconds = waited.elapsed();
+    releaser.join();
+    QVERIFY(saved);
+    QVERIFY2(milliseconds >= 2500, qPrintable(QString::number(milliseconds)));
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, {}), u"20"_s);
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefBGEmoti, {}), u"3"_s);
+}
+
 void SettingsStoreTest::valuesReadBackExactlyAsQSettingsReadsThem_data()
 {
     QTest::addColumn<QString>("value");
@@ -408,35 +487,53 @@ void SettingsStoreTest::valuesReadBackExactlyAsQSettingsReadsThem()
 void SettingsStoreTest::readsEveryValueAsQSettingsDoes_data()
 {
     QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("expected"); // as Qt 6.4's reader gives it
 
-    QTest::newRow("plain") << QByteArray("6");
-    QTest::newRow("blanks trimmed") << QByteArray("  20  ");
-    QTest::newRow("quoted blanks kept") << QByteArray("\" 20 \"");
-    QTest::newRow("list") << QByteArray("1 , 2,3");
-    QTest::newRow("escapes") << QByteArray("a\\tb\\x41B\\101\\q");
-    QTest::newRow("escaped blank kept") << QByteArray("a\\x20");
-    QTest::newRow("comment after the value") << QByteArray("5 ; five");
-    QTest::newRow("continued line") << QByteArray("1\\\n2");
-    QTest::newRow("quote over a line break") << QByteArray("\"1\n2\"");
-    QTest::newRow("doubled at sign") << QByteArray("@@x");
-    QTest::newRow("typed value") << QByteArray("@Rect(1 2 3 4)");
-    QTest::newRow("byte array") << QByteArray("@ByteArray(12)");
-    QTest::newRow("list with a typed item") << QByteArray("1,@Invalid()");
+    QTest::newRow("plain") << QByteArray("6") << u"6"_s;
+    QTest::newRow("blanks trimmed") << QByteArray("  20  ") << u"20"_s;
+    QTest::newRow("quoted blanks kept") << QByteArray("\" 20 \"") << u" 20 "_s;
+    QTest::newRow("list") << QByteArray("1 , 2,3") << u"1,2,3"_s;
+    QTest::newRow("escapes") << QByteArray("a\\tb\\x41B\\101\\q") << u"a\tb\u041BA"_s;
+    QTest::newRow("escaped blank kept") << QByteArray("a\\x20") << u"a "_s;
+    QTest::newRow("comment after the value") << QByteArray("5 ; five") << u"5"_s;
+    QTest::newRow("continued line") << QByteArray("1\\\n2") << u"12"_s;
+    QTest::newRow("quote over a line break") << QByteArray("\"1\n2\"") << u"1\n2"_s;
+    QTest::newRow("doubled at sign") << QByteArray("@@x") << u"@x"_s;
+    QTest::newRow("typed value") << QByteArray("@Rect(1 2 3 4)") << QString();
+    QTest::newRow("byte array") << QByteArray("@ByteArray(12)") << u"12"_s;
+    QTest::newRow("list with a typed item") << QByteArray("1,@Invalid()") << QString();
     QTest::newRow("not UTF-8") << QByteArray("\xff"
-                                             "1");
+                                             "1")
+                               << u"\uFFFD1"_s;
+    // Typed values as a hand edit leaves them.
+    QTest::newRow("string") << QByteArray("@String(20)") << u"20"_s;
+    QTest::newRow("empty string") << QByteArray("@String()") << QString();
+    QTest::newRow("string without its ')'") << QByteArray("@String(20") << u"@String(20"_s;
+    QTest::newRow("rectangle with a ')' inside") << QByteArray("@Rect(1 2)3 4)") << QString();
+    QTest::newRow("rectangle with two ')'")
+        << QByteArray("@Rect(1 2 3 4))") << u"@Rect(1 2 3 4))"_s;
+    QTest::newRow("rectangle of three") << QByteArray("@Rect(1 2 3)") << u"@Rect(1 2 3)"_s;
+    QTest::newRow("size with two ')'") << QByteArray("@Size(1 2))") << u"@Size(1 2))"_s;
+    QTest::newRow("size with a ')' between") << QByteArray("@Size(1)2)") << QString();
+    QTest::newRow("point with a ')' inside") << QByteArray("@Point(1 2)x)") << u"@Point(1 2)x)"_s;
+    QTest::newRow("point with a ')' between") << QByteArray("@Point(1)x)") << QString();
 }
 
+// Every value reads as Qt's own INI reader reads it, so a file edited by hand means to this
+// program what it meant to earlier versions.
 void SettingsStoreTest::readsEveryValueAsQSettingsDoes()
 {
     QFETCH(QByteArray, line);
+    QFETCH(QString, expected);
     writeIni("[Options]\nKey=" + line + "\nAfter=1\n");
 
     const QSettings settings(iniPath(), QSettings::IniFormat);
-    const QVariant expected = settings.value(u"Options/Key"_s);
-    const QString expectedText = expected.typeId() == QMetaType::QStringList
-                                     ? expected.toStringList().join(u',')
-                                     : expected.toString();
-    QCOMPARE(GetSetting(App, Section, u"Key"_s, u"default"_s), expectedText);
+    const QVariant fromQt = settings.value(u"Options/Key"_s);
+    const QString qtText = fromQt.typeId() == QMetaType::QStringList
+                               ? fromQt.toStringList().join(u',')
+                               : fromQt.toString();
+    QCOMPARE(qtText, expected);
+    QCOMPARE(GetSetting(App, Section, u"Key"_s, u"default"_s), expected);
     QCOMPARE(GetSetting(App, Section, u"After"_s, {}), u"1"_s);
 }
 
@@ -544,6 +641,21 @@ void SettingsStoreTest::anExactSpellingWinsOtherwiseTheFirstInTheFile_data()
     QTest::newRow("repeated key: the last value")
         << QByteArray("[Options]\nShowLeft_Space=2\nShowLeft_Space=3\n") << "3"
         << "ShowLeft_Space";
+    // A key is looked up in every spelling of its section: the exact one first, then the others
+    // in the file's order.
+    QTest::newRow("the key in another spelling of its section")
+        << QByteArray("[options]\nShowLeft_Space=2\n[Options]\nDef_FGEmoti=20\n") << "2"
+        << "[options]\nShowLeft_Space";
+    QTest::newRow("the exact spelling of the section first")
+        << QByteArray("[OPTIONS]\nShowLeft_Space=2\n[options]\nA=1\n[Options]\n"
+                      "ShowLeft_Space=3\n")
+        << "3"
+        << "[Options]\nShowLeft_Space";
+    QTest::newRow("then the other spellings in the file's order")
+        << QByteArray("[Options]\nA=1\n[OPTIONS]\nShowLeft_Space=2\n[options]\n"
+                      "ShowLeft_Space=3\n")
+        << "2"
+        << "[OPTIONS]\nShowLeft_Space";
 }
 
 // One rule for reading and saving, for sections and keys alike.
@@ -565,6 +677,34 @@ void SettingsStoreTest::anExactSpellingWinsOtherwiseTheFirstInTheFile()
         keptSpelling.contains(u'[') ? keptSpelling.section(u'\n', 0, 0) : u"[Options]"_s;
     const QString afterHeader = fileText().section(section, 1).section(u'[', 0, 0);
     QCOMPARE(afterHeader.count(u"showleft_space"_s, Qt::CaseInsensitive), 1);
+}
+
+void SettingsStoreTest::aNewKeyJoinsTheExactSpellingOfItsSection_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("after the values of the exact spelling")
+        << QByteArray("[options]\nA=1\n[Options]\nB=2\n[Other]\nC=3\n")
+        << u"[options]\nA=1\n[Options]\nB=2\nDef_FGEmoti=7\n[Other]\nC=3\n"_s;
+    QTest::newRow("under a header of the exact spelling that holds nothing")
+        << QByteArray("[options]\nA=1\n[Options]\n[Other]\nC=3\n")
+        << u"[options]\nA=1\n[Options]\nDef_FGEmoti=7\n[Other]\nC=3\n"_s;
+    QTest::newRow("otherwise the first spelling")
+        << QByteArray("[OPTIONS]\nA=1\n[options]\nB=2\n")
+        << u"[OPTIONS]\nA=1\nDef_FGEmoti=7\n[options]\nB=2\n"_s;
+}
+
+void SettingsStoreTest::aNewKeyJoinsTheExactSpellingOfItsSection()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, saved);
+    writeIni(contents);
+
+    QVERIFY(SaveSetting(App, Section, SettingsKeys::DefFGEmoti, u"7"_s));
+    QCOMPARE(fileText(), saved);
+    QCOMPARE(GetSetting(App, Section, SettingsKeys::DefFGEmoti, {}), u"7"_s);
+    QCOMPARE(GetSetting(App, Section, u"A"_s, {}), u"1"_s);
 }
 
 void SettingsStoreTest::typedOptionsReadTheStoredTexts_data()

@@ -64,8 +64,10 @@ private slots:
         QTest::newRow("options") << u"ViewMenu_Opt"_s
                                  << Pairs{{u"Label2"_s, u"FGCombo"_s},
                                           {u"Label1"_s, u"BGCombo"_s},
-                                          {u"BGLabel"_s, u"ColourShape"_s}}
-                                 << QStringList{u"Label3"_s};
+                                          {u"BGLabel"_s, u"ColourShape"_s},
+                                          {u"LetteringRowsLabel"_s, u"LetteringRowsSpin"_s}}
+                                 << QStringList{u"Label3"_s, u"LetteringFileLabel"_s,
+                                                u"LetteringSample"_s};
         QTest::newRow("about") << u"HelpMenu_Abt"_s << Pairs{{u"ThanksLabel"_s, u"ThanksBox"_s}}
                                << QStringList{u"LogoPic"_s,      u"DescLabel"_s,
                                               u"Label1"_s,       u"CreateLabel"_s,

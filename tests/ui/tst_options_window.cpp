@@ -51,10 +51,11 @@ private slots:
         OptionsFixture options;
         const QTabWidget *tabs = options.frm().OptTabs();
         const QStringList captions = {u"General"_s, u"Presets"_s, u"Text Options"_s,
-                                      u"Preview Options"_s};
+                                      u"Preview Options"_s, u"Lettering"_s};
         const QStringList tips = {u"Basic options."_s, u"Preset Mosaigram options"_s,
                                   u"Mosaigram text options."_s,
-                                  u"Options related to the preview window."_s};
+                                  u"Options related to the preview window."_s,
+                                  u"Block letters or letters from a font."_s};
         QCOMPARE(tabs->count(), OptionsFrm::PageCount);
         for (int tab = 0; tab < tabs->count(); ++tab) {
             QCOMPARE(tabs->tabText(tab), captions.at(tab));
@@ -73,6 +74,8 @@ private slots:
             << QStringList{u"ShowLeftCheck"_s, u"ShowTopCheck"_s, u"SpaceLineCheck"_s,
                            u"ExtCharsCheck"_s, u"TxtOptDefBtn"_s};
         QTest::newRow("Preview Options") << 3 << QStringList{u"ColorBtn"_s, u"PrevDefBtn"_s};
+        // The font's controls wait for "Letters from a font"; the radio buttons are one stop.
+        QTest::newRow("Lettering") << 4 << QStringList{u"BlockLettersRadio"_s, u"LetDefBtn"_s};
     }
 
     void onlyTheSelectedPageIsShownAndReachable()

@@ -7,14 +7,17 @@
 #include "chattarget.h"
 #include "controls.h"
 #include "emoticon.h"
+#include "plaintextcopy.h"
 #include "presets.h"
-#include "sharesettings.h"
+#include "settingskeys.h"
+#include "settingsstore.h"
 #include "sharestyle.h"
 #include "sharewindow.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +27,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace
 {
+
+const QString ShareSection = u"Share"_s;
 
 const QString NoPicture = u"No picture yet: type a text and press Generate Mosaigram, or load a "
                           "preset, in the main window."_s;
@@ -103,10 +110,10 @@ QStringList shownParts(const ShareWindow *share)
 {
     QStringList parts;
     for (int number = 1;; ++number) {
-        auto *box = share->findChild<QPlainTextEdit *>(u"PartText%1"_s.arg(number));
+        auto *box = share->findChild<PlainTextBox *>(u"PartText%1"_s.arg(number));
         if (box == nullptr)
             return parts;
-        parts << box->toPlainText();
+        parts << box->shownText();
     }
 }
 
@@ -130,6 +137,18 @@ QStringList clipboardFormats()
 QString clipboardText()
 {
     return QGuiApplication::clipboard()->text();
+}
+
+// The settings file as the last write left it: every write puts a new file in place of the old
+// one, so a write shows as another file number or time.
+QString settingsFileIdentity()
+{
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(settingsFilePath(SettingsKeys::Application)).constData(), &info) !=
+        0)
+        return QString();
+    return QString::number(info.st_ino) + u':' + QString::number(info.st_mtim.tv_nsec);
 }
 
 } // namespace
@@ -164,7 +183,8 @@ private slots:
     void tabGoesThroughTheChoicesThenEveryMessageThenThePictureButtons()
     {
         ShareProgram program;
-        program.generate(u"HAPPY\nBIRTHDAY\nTO YOU"_s, RedHeart, Star);
+        // Two Mastodon posts (Mastodon counts each heart with its selector as one character).
+        program.generate(u"HAPPY BIRTHDAY\nTO YOU\nAND MANY MORE"_s, RedHeart, Star);
         ShareWindow *share = program.openShare();
         choose(share, u"ChatCombo"_s, u"mastodon"_s);
         choose(share, u"StyleCombo"_s, u"emoji"_s);
@@ -218,7 +238,8 @@ private slots:
     void copyPutsPlainTextOfOnePartOnTheClipboard()
     {
         ShareProgram program;
-        program.generate(u"HAPPY\nBIRTHDAY\nTO YOU"_s, RedHeart, Star);
+        // Two Mastodon posts: Mastodon counts each heart with its selector as one character.
+        program.generate(u"HAPPY BIRTHDAY\nTO YOU\nAND MANY MORE"_s, RedHeart, Star);
         ShareWindow *share = program.openShare();
         choose(share, u"StyleCombo"_s, u"emoji"_s);
         choose(share, u"ChatCombo"_s, u"mastodon"_s);
@@ -232,15 +253,18 @@ private slots:
         QCOMPARE(clipboardText(), parts[1]);
         QVERIFY(clipboardText().startsWith(u"\u2764\uFE0F"_s)); // the heart with its selector
         QVERIFY(!clipboardText().contains(u'\r'));
+        // Lengths as Mastodon counts them: each heart with its selector is one character.
+        const ChatTarget &mastodon = *ChatTargets::find(u"mastodon"_s);
         QCOMPARE(labelText(share, u"PartLabel2"_s),
-                 u"Message 2: %1 characters (copied)"_s.arg(parts[1].size()));
-        QCOMPARE(labelText(share, u"PartLabel1"_s),
-                 u"Message 1: %1 characters"_s.arg(parts[0].size()));
+                 u"Message 2: %1 characters (copied)"_s.arg(mastodon.length(parts[1])));
+        QCOMPARE(labelText(share, u"PartLabel1"_s), u"Message 1: 479 characters"_s);
+        QVERIFY(parts[0].size() > 479);
 
         QTest::mouseClick(control<QPushButton>(share, u"CopyAllBtn"_s), Qt::LeftButton);
         QCOMPARE(clipboardFormats(), QStringList{u"text/plain"_s});
         QCOMPARE(clipboardText(), share->wholePicture());
-        // HAPPY and BIRTHDAY with the blank row after each, then TO YOU: the picture's rows.
+        // HAPPY BIRTHDAY and TO YOU with the blank row after each, then AND MANY MORE: the
+        // picture's rows.
         QCOMPARE(clipboardText().count(u'\n') + 1, 17);
     }
 
@@ -382,8 +406,8 @@ private slots:
         QFETCH(QStringList, stored);
         ShareProgram program;
         for (const QString &pair : std::as_const(stored)) {
-            QVERIFY(SaveSetting(SettingsKeys::Application, ShareSettings::Section,
-                                pair.section(u'=', 0, 0), pair.section(u'=', 1)));
+            QVERIFY(SaveSetting(SettingsKeys::Application, ShareSection, pair.section(u'=', 0, 0),
+                                pair.section(u'=', 1)));
         }
 
         ShareWindow *share = program.openShare();
@@ -412,7 +436,7 @@ private slots:
         QVERIFY(!share);
 
         const auto stored = [](const QString &key) {
-            return GetSetting(SettingsKeys::Application, ShareSettings::Section, key, u"-"_s);
+            return GetSetting(SettingsKeys::Application, ShareSection, key, u"-"_s);
         };
         QCOMPARE(stored(u"Style"_s), u"custom"_s);
         QCOMPARE(stored(u"Chat"_s), u"slack"_s);
@@ -425,6 +449,82 @@ private slots:
         QCOMPARE(control<QLineEdit>(share, u"CustomFGBox"_s)->text(), u"\U0001F389"_s);
         choose(share, u"ChatCombo"_s, u"custom"_s);
         QCOMPARE(control<QSpinBox>(share, u"LimitSpin"_s)->value(), 640);
+    }
+
+    // Opening shows the messages once, for the picture as it is; typing a custom text cuts the
+    // picture anew at every keystroke but stores the text once, when editing has finished.
+    void buildsOnceAndStoresACustomTextOnceEditingFinished()
+    {
+        ShareProgram program;
+        program.generate(u"HI"_s);
+        ShareWindow *share = program.openShare();
+        QCOMPARE(share->messageBuildCount(), 1);
+        QCOMPARE(labelText(share, u"CountLabel"_s), u"Fits in one message"_s);
+
+        choose(share, u"StyleCombo"_s, u"custom"_s);
+        typeCustom(share, u"CustomBGBox"_s, u":blank:"_s);
+        auto *foreground = control<QLineEdit>(share, u"CustomFGBox"_s);
+        foreground->setFocus();
+        QTest::keyClick(foreground, Qt::Key_Return); // the background's text is stored now
+        const QString beforeTyping = settingsFileIdentity();
+        QVERIFY(!beforeTyping.isEmpty());
+
+        const auto storedForeground = [] {
+            return GetSetting(SettingsKeys::Application, ShareSection, u"CustomForeground"_s,
+                              u"-"_s);
+        };
+        QTest::keyClicks(foreground, u":parrot99:"_s);
+        QCOMPARE(foreground->text().size(), 10);
+        QCOMPARE(settingsFileIdentity(), beforeTyping);
+        QCOMPARE(storedForeground(), QString()); // as the background's write left it
+        QVERIFY(shownParts(share).value(0).startsWith(u":parrot99::blank:"_s));
+
+        QTest::keyClick(foreground, Qt::Key_Return);
+        QCOMPARE(storedForeground(), u":parrot99:"_s);
+        const QString afterEditing = settingsFileIdentity();
+        // Finishing again, or leaving the box, with nothing new stores nothing.
+        QTest::keyClick(foreground, Qt::Key_Return);
+        control<QPushButton>(share, u"CopyAllBtn"_s)->setFocus();
+        QCOMPARE(settingsFileIdentity(), afterEditing);
+        QVERIFY(program.program.platform.messages.isEmpty());
+    }
+
+    // A pause in typing stores what was typed, without leaving the box.
+    void aPauseInTypingStoresTheCustomText()
+    {
+        ShareProgram program;
+        ShareWindow *share = program.openShare();
+        choose(share, u"StyleCombo"_s, u"custom"_s);
+        auto *foreground = control<QLineEdit>(share, u"CustomFGBox"_s);
+        foreground->setFocus();
+        QTest::keyClicks(foreground, u":tada:"_s);
+        QTRY_COMPARE(
+            GetSetting(SettingsKeys::Application, ShareSection, u"CustomForeground"_s, QString()),
+            u":tada:"_s);
+    }
+
+    // A choice that cannot be stored is told to the user, as the Options window tells it; the
+    // window keeps the choice and goes on.
+    void aFailedStoreIsShown()
+    {
+        ShareProgram program;
+        program.generate(u"HI"_s);
+        ShareWindow *share = program.openShare();
+        const QString file = settingsFilePath(SettingsKeys::Application);
+        QVERIFY(QDir().mkpath(file)); // a folder where the file belongs: every write fails
+
+        choose(share, u"StyleCombo"_s, u"emoji"_s);
+
+        const auto &messages = program.program.platform.messages;
+        QCOMPARE(messages.size(), 1);
+        const QStringList lines = messages.first().text.split(u'\n');
+        QCOMPARE(lines.value(0), u"An error was encountered while saving the settings."_s);
+        QVERIFY2(lines.value(1).startsWith(file + u": "_s), qPrintable(lines.value(1)));
+        QCOMPARE(messages.first().title, u"Error"_s);
+        QCOMPARE(messages.first().icon, Platform::MessageIcon::Critical);
+        QVERIFY(!program.program.platform.exited());
+        QVERIFY(shownParts(share).value(0).startsWith(EmoticonCatalogue::at(Angry).emoji));
+        QVERIFY(QDir(file).removeRecursively());
     }
 
     // Sharing leaves the main window's own result as it was.

@@ -6,7 +6,6 @@
 #include "controls.h"
 #include "mosaigramrenderer.h"
 #include "presets.h"
-#include "sharesettings.h"
 #include "sharewindow.h"
 
 #include <QAction>
@@ -227,7 +226,11 @@ private slots:
         QVERIFY(QDir(dir.path()).mkpath(u"folder/inside"_s));
         const QStringList before = entriesOf(dir.path());
 
-        const QString path = dir.filePath(target);
+        // Relative to the folder, as a user may type it: a message cuts a long path.
+        const QString home = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const auto restore = qScopeGuard([&home] { QDir::setCurrent(home); });
+        const QString path = target;
         program.save(share, path);
 
         QCOMPARE(program.platform.messages.size(), 1);
@@ -350,8 +353,8 @@ private slots:
         QFETCH(QStringList, stored);
         PictureProgram program;
         for (const QString &pair : std::as_const(stored)) {
-            QVERIFY(SaveSetting(SettingsKeys::Application, ShareSettings::Section,
-                                pair.section(u'=', 0, 0), pair.section(u'=', 1)));
+            QVERIFY(SaveSetting(SettingsKeys::Application, u"Share"_s, pair.section(u'=', 0, 0),
+                                pair.section(u'=', 1)));
         }
 
         ShareWindow *share = program.openShare();
@@ -372,7 +375,7 @@ private slots:
         QVERIFY(!share);
 
         const auto stored = [](const QString &key) {
-            return GetSetting(SettingsKeys::Application, ShareSettings::Section, key, u"-"_s);
+            return GetSetting(SettingsKeys::Application, u"Share"_s, key, u"-"_s);
         };
         QCOMPARE(stored(u"PictureScale"_s), u"4"_s);
         QCOMPARE(stored(u"PictureTransparent"_s), u"1"_s);

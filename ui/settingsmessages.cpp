@@ -1,0 +1,18 @@
+#include "settingsmessages.h"
+
+#include "platform.h"
+#include "storedoptions.h"
+
+#include <QDir>
+
+QString settingsSaveFailureText(const QString &problem)
+{
+    return QStringLiteral("An error was encountered while saving the settings.\n%1: %2")
+        .arg(QDir::toNativeSeparators(StoredOptions::filePath()), problem);
+}
+
+void showSettingsSaveFailure(Platform &platform, const QString &problem)
+{
+    platform.showMessage(settingsSaveFailureText(problem), QStringLiteral("Error"),
+                         Platform::MessageIcon::Critical);
+}

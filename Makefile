@@ -28,8 +28,8 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_ini
 
 # The steps of a target run in the order written (CMake builds in parallel itself).
 .NOTPARALLEL:
-.PHONY: all bootstrap configure build programs run test bench screenshots package clean format \
-	format-check test-sanitize test-clang fuzz FORCE
+.PHONY: all bootstrap configure build programs run test bench screenshots package package-check \
+	check-reproducible clean format format-check test-sanitize test-clang fuzz FORCE
 
 all: build
 
@@ -81,9 +81,19 @@ screenshots: bootstrap configure
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/screenshot-config \
 		$(BUILD_DIR)/tests/screenshots/mosaigram-screenshots $(BUILD_DIR)/screenshots
 
-# The Debian package, $(BUILD_DIR)/mosaigram_<version>_<arch>.deb.
-package: build
-	@cd $(BUILD_DIR) && cpack -G DEB
+# The Debian package, $(BUILD_DIR)/mosaigram_<version>_<arch>.deb, built from debian/ by
+# dpkg-buildpackage (no root) in a copy of the sources; it runs the test suite unless
+# DEB_BUILD_OPTIONS=nocheck. `make package-check` then runs lintian and hardening-check on it.
+package:
+	@scripts/package $(BUILD_DIR)
+
+package-check:
+	@scripts/check-package $(BUILD_DIR)
+
+# Builds the package twice, in two folders, and compares the two (see the script): slow, so
+# run before a release rather than in every CI run.
+check-reproducible:
+	@scripts/check-reproducible $(BUILD_DIR)/reproducible
 
 clean:
 	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(CLANG_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -4,13 +4,17 @@
 # the installed mosaigram-cli running (its pictures through its installed module too), its manual
 # page rendering cleanly and naming every option, and its bash completion offering every option.
 #
-#   check_install.sh BUILD_DIR SCRATCH_DIR APP_ID VERSION
+#   check_install.sh BUILD_DIR SCRATCH_DIR APP_ID VERSION LICENSES
+#
+# LICENSES is 1 when the build installs the licence files (a Debian package's build does not:
+# its copyright file carries them).
 set -euo pipefail
 
 build_dir=$1
 scratch=$2
 app_id=$3
 version=$4
+licenses=${5:-1}
 failures=0
 
 fail() {
@@ -34,10 +38,12 @@ expected=(
     share/man/man1/mosaigram.1.gz
     share/man/man1/mosaigram-cli.1.gz
     share/bash-completion/completions/mosaigram-cli
-    share/doc/mosaigram/LICENSE
-    share/doc/mosaigram/LiberationSans-LICENSE.txt
-    share/doc/mosaigram/DejaVuSans-LICENSE.txt
+    share/doc/mosaigram/README.md
 )
+if [ "$licenses" = 1 ]; then
+    expected+=(share/doc/mosaigram/LICENSE share/doc/mosaigram/LiberationSans-LICENSE.txt
+        share/doc/mosaigram/DejaVuSans-LICENSE.txt)
+fi
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -46,6 +52,11 @@ for file in "${expected[@]}"; do
 done
 for program in mosaigram mosaigram-cli; do
     [ -x "$root/bin/$program" ] || fail "not executable: /usr/bin/$program"
+    # The programs find their libraries in the system's folders, never through a search path
+    # of their own (a distribution forbids one).
+    if readelf -d "$root/bin/$program" | grep -qE 'RPATH|RUNPATH'; then
+        fail "/usr/bin/$program carries a library search path: $(readelf -d "$root/bin/$program" | grep -E 'RPATH|RUNPATH')"
+    fi
 done
 
 # Each icon is a PNG of its own size (bytes 16..23 of a PNG are its width and height).
@@ -75,6 +86,11 @@ if command -v appstreamcli >/dev/null; then
 else
     echo "appstreamcli not found (appstream): not run"
 fi
+
+# The package's version is the program's.
+changelog=$(dirname "$0")/../../debian/changelog
+packaged=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' "$changelog")
+[ "$packaged" = "$version" ] || fail "debian/changelog's version $packaged is not $version"
 
 # The installed command line tool runs from its installed place.
 cli=$root/bin/mosaigram-cli

@@ -374,6 +374,14 @@ void ShareWindow::refresh()
                            style == ShareStyle::Emoji || style == ShareStyle::Custom);
 }
 
+// The main window deletes this window without a close event when the program ends; a custom
+// text box that loses the focus then must not call back into a window that is half gone.
+ShareWindow::~ShareWindow()
+{
+    m_customFGBox->disconnect(this);
+    m_customBGBox->disconnect(this);
+}
+
 void ShareWindow::closeEvent(QCloseEvent *event)
 {
     storeCustomTexts();

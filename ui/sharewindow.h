@@ -42,6 +42,7 @@ public:
     // caller shows it. It deletes itself when closed. The grid and the platform must outlive it.
     ShareWindow(const MessageGrid &grid, int background, int foreground, const QString &pictureName,
                 Platform &platform, QWidget &owner);
+    ~ShareWindow() override;
 
     // The catalogue positions the picture is drawn with ("0" cells, "1" cells).
     void setPicks(int background, int foreground);

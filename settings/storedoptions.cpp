@@ -18,8 +18,10 @@ using Rule = StoredOptions::Rule;
 using Section = StoredOptions::Section;
 
 constexpr qint32 White = 16777215;
-const QString FontLettering = QStringLiteral("font");
-const QString BlockLettering = QStringLiteral("block");
+// Views, not QStrings: the table below may be read from another file's static initialisers,
+// before this file's QStrings would be made.
+constexpr QStringView FontLettering = u"font";
+constexpr QStringView BlockLettering = u"block";
 
 bool isLetteringMode(const QString &text)
 {
@@ -101,7 +103,7 @@ const std::array<Field, static_cast<size_t>(Option::Count)> &fields()
         // by the Options window, as a bad value on the other pages; a family or file that is
         // gone is named when it is used.
         {Option::LetteringMode, Section::Lettering, QStringLiteral("Mode"), QStringLiteral("Mode"),
-         BlockLettering, Rule::Name, 0, 0, isLetteringMode},
+         BlockLettering.toString(), Rule::Name, 0, 0, isLetteringMode},
         {Option::LetteringFamily, Section::Lettering, QStringLiteral("Family"),
          QStringLiteral("Family"), QString(), Rule::FreeText},
         {Option::LetteringFile, Section::Lettering, QStringLiteral("File"), QStringLiteral("File"),
@@ -408,7 +410,8 @@ void StoredOptions::setSharePictureTransparent(bool on)
 
 void StoredOptions::setLettering(Lettering lettering)
 {
-    set(Option::LetteringMode, lettering == Lettering::Font ? FontLettering : BlockLettering);
+    set(Option::LetteringMode,
+        (lettering == Lettering::Font ? FontLettering : BlockLettering).toString());
 }
 
 void StoredOptions::setLetteringFamily(const QString &family)

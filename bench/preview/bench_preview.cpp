@@ -6,6 +6,7 @@
 #include "prevfrm.h"
 #include "programfont.h"
 #include "translator.h"
+#include "windowbenchmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,17 +100,5 @@ BENCHMARK(BM_CalculateIt_WidestText)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    // Never near the user's own settings.
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setFont(programFont());
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

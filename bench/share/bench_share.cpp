@@ -5,6 +5,7 @@
 #include "programfont.h"
 #include "sharewindow.h"
 #include "translator.h"
+#include "windowbenchmain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,17 +103,5 @@ BENCHMARK(BM_ShareRefresh_TallestEmojiLimit10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    // Never near the user's own settings.
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setFont(programFont());
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

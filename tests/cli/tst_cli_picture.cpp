@@ -1,4 +1,5 @@
 #include "clirunner.h"
+#include "entrykind.h"
 #include "mosaigramrenderer.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
@@ -56,27 +57,6 @@ void compareImages(const QImage &actual, const QImage &expected)
     QCOMPARE(actual.size(), expected.size());
     QCOMPARE(actual.convertToFormat(QImage::Format_ARGB32),
              expected.convertToFormat(QImage::Format_ARGB32));
-}
-
-// What sits at the path itself, without following a link: 'l' link, 'p' FIFO, 'd' folder,
-// 'c' character device, 's' socket, '-' regular file, '?' nothing.
-char entryKind(const QString &path)
-{
-    struct stat status {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return '?';
-    if (S_ISLNK(status.st_mode))
-        return 'l';
-    if (S_ISFIFO(status.st_mode))
-        return 'p';
-    if (S_ISDIR(status.st_mode))
-        return 'd';
-    if (S_ISCHR(status.st_mode))
-        return 'c';
-    if (S_ISSOCK(status.st_mode))
-        return 's';
-    return S_ISREG(status.st_mode) ? '-' : 'o';
 }
 
 // The kinds of picture target, each made only inside the test's own folder.

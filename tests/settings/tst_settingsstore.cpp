@@ -1,3 +1,4 @@
+#include "entrykind.h"
 #include "filesizelimit.h"
 #include "settingskeys.h"
 #include "settingsstore.h"
@@ -44,25 +45,6 @@ bool makeSpecial(Special kind, const QString &path)
         return true;
     }
     return false;
-}
-
-// What sits at the path itself, without following a link: 'l' link, 'p' FIFO, 'd' folder,
-// 'c' device, '-' regular file, '?' nothing.
-char entryKind(const QString &path)
-{
-    struct stat status {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return '?';
-    if (S_ISLNK(status.st_mode))
-        return 'l';
-    if (S_ISFIFO(status.st_mode))
-        return 'p';
-    if (S_ISDIR(status.st_mode))
-        return 'd';
-    if (S_ISCHR(status.st_mode))
-        return 'c';
-    return S_ISREG(status.st_mode) ? '-' : 'o';
 }
 
 char specialKind(Special kind)

@@ -28,13 +28,8 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_ini
 
 # The steps of a target run in the order written (CMake builds in parallel itself).
 .NOTPARALLEL:
-<<<<<<< HEAD
-.PHONY: all bootstrap configure build programs run test bench screenshots translations package clean format \
-	format-check test-sanitize test-clang fuzz FORCE
-=======
-.PHONY: all bootstrap configure build programs run test bench screenshots package package-check \
-	check-reproducible clean format format-check test-sanitize test-clang fuzz FORCE
->>>>>>> main
+.PHONY: all bootstrap configure build programs run test bench screenshots translations package \
+	package-check check-reproducible clean format format-check test-sanitize test-clang fuzz FORCE
 
 all: build
 
@@ -68,12 +63,14 @@ test: bootstrap build
 
 bench: bootstrap configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target mosaigram-bench mosaigram-bench-preview \
+		mosaigram-bench-render mosaigram-bench-startup mosaigram-bench-settings mosaigram-bench-cli \
 		mosaigram-bench-lettering mosaigram-bench-share
 	@$(BUILD_DIR)/bench/mosaigram-bench
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/bench-config \
 		$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
 	@$(BUILD_DIR)/bench/render/mosaigram-bench-render
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/startup/mosaigram-bench-startup
+	@$(BUILD_DIR)/bench/cli/mosaigram-bench-cli
 	@$(BUILD_DIR)/bench/settings/mosaigram-bench-settings
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/lettering/mosaigram-bench-lettering
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/share/mosaigram-bench-share
@@ -84,16 +81,11 @@ screenshots: bootstrap configure
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/screenshot-config \
 		$(BUILD_DIR)/tests/screenshots/mosaigram-screenshots $(BUILD_DIR)/screenshots
 
-<<<<<<< HEAD
 # Refreshes the translation files in i18n/ from the code: new texts arrive unfinished (the build
 # then fails until they are translated), texts gone from the code leave.
 translations: configure
 	@cmake --build $(BUILD_DIR) --target update_translations
 
-# The Debian package, $(BUILD_DIR)/mosaigram_<version>_<arch>.deb.
-package: build
-	@cd $(BUILD_DIR) && cpack -G DEB
-=======
 # The Debian package, $(BUILD_DIR)/mosaigram_<version>_<arch>.deb, built from debian/ by
 # dpkg-buildpackage (no root) in a copy of the sources; it runs the test suite unless
 # DEB_BUILD_OPTIONS=nocheck. `make package-check` then runs lintian and hardening-check on it.
@@ -107,7 +99,6 @@ package-check:
 # run before a release rather than in every CI run.
 check-reproducible:
 	@scripts/check-reproducible $(BUILD_DIR)/reproducible
->>>>>>> main
 
 clean:
 	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(CLANG_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -255,6 +255,25 @@ Die Adresse der Website lautet:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>The font file &quot;%1&quot; cannot be read as a font.</source>
+        <translation>Die Schriftdatei „%1“ lässt sich nicht als Schrift lesen.</translation>
+    </message>
+    <message>
+        <source>The height in cells must be a whole number from %1 to %2.</source>
+        <translation>Die Höhe in Zellen muss eine ganze Zahl von %1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is not installed.</source>
+        <translation>Die Schrift „%1“ ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The lettered text would be %1 x %2 cells; at most %3 x %3 cells can be drawn. Choose a smaller height in cells or a shorter text.</source>
+        <translation>Der Schriftzug wäre %1 × %2 Zellen groß; höchstens %3 × %3 Zellen lassen sich zeichnen. Wählen Sie eine kleinere Höhe oder einen kürzeren Text.</translation>
+    </message>
+</context>
+<context>
     <name>LetteringPage</name>
     <message>
         <source>Font Not Available</source>
@@ -543,6 +562,25 @@ Die Adresse der Website lautet:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>There is no Mosaigram to draw.</source>
+        <translation>Es gibt kein Mosaigramm zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels (%3 megapixels); the largest picture drawn is %4 megapixels. Choose a smaller scale.</source>
+        <translation>Das Bild wäre %1 × %2 Pixel groß (%3 Megapixel); das größte Bild hat %4 Megapixel. Wählen Sie eine kleinere Skalierung.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Für ein Bild von %1 × %2 Pixeln reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Preset</name>
     <message>
         <source>Big love heart</source>
@@ -792,6 +830,10 @@ Die Adresse der Website lautet:<byte value="xd"/>
     <message>
         <source>Style note</source>
         <translation>Hinweis zum Stil</translation>
+    </message>
+    <message>
+        <source>Colour emoji need the package fonts-noto-color-emoji.</source>
+        <translation>Farbige Emoji brauchen das Paket fonts-noto-color-emoji.</translation>
     </message>
 </context>
 <context>

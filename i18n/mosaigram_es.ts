@@ -255,6 +255,25 @@ La dirección del sitio web es:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>The font file &quot;%1&quot; cannot be read as a font.</source>
+        <translation>El archivo «%1» no se puede leer como fuente.</translation>
+    </message>
+    <message>
+        <source>The height in cells must be a whole number from %1 to %2.</source>
+        <translation>La altura en celdas debe ser un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is not installed.</source>
+        <translation>La fuente «%1» no está instalada.</translation>
+    </message>
+    <message>
+        <source>The lettered text would be %1 x %2 cells; at most %3 x %3 cells can be drawn. Choose a smaller height in cells or a shorter text.</source>
+        <translation>El texto ocuparía %1 × %2 celdas; se pueden dibujar como máximo %3 × %3 celdas. Elija una altura menor o un texto más corto.</translation>
+    </message>
+</context>
+<context>
     <name>LetteringPage</name>
     <message>
         <source>Font Not Available</source>
@@ -543,6 +562,25 @@ La dirección del sitio web es:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>There is no Mosaigram to draw.</source>
+        <translation>No hay ningún mosaigrama que dibujar.</translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels (%3 megapixels); the largest picture drawn is %4 megapixels. Choose a smaller scale.</source>
+        <translation>La imagen tendría %1 × %2 píxeles (%3 megapíxeles); la imagen más grande posible tiene %4 megapíxeles. Elija una escala menor.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>No hay memoria suficiente para una imagen de %1 × %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Preset</name>
     <message>
         <source>Big love heart</source>
@@ -792,6 +830,10 @@ La dirección del sitio web es:<byte value="xd"/>
     <message>
         <source>Style note</source>
         <translation>Nota sobre el estilo</translation>
+    </message>
+    <message>
+        <source>Colour emoji need the package fonts-noto-color-emoji.</source>
+        <translation>Los emoji en color necesitan el paquete fonts-noto-color-emoji.</translation>
     </message>
 </context>
 <context>

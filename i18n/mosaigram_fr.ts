@@ -255,6 +255,25 @@ L’adresse du site web est :<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>The font file &quot;%1&quot; cannot be read as a font.</source>
+        <translation>Le fichier « %1 » n’est pas une police lisible.</translation>
+    </message>
+    <message>
+        <source>The height in cells must be a whole number from %1 to %2.</source>
+        <translation>La hauteur en cellules doit être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is not installed.</source>
+        <translation>La police « %1 » n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>The lettered text would be %1 x %2 cells; at most %3 x %3 cells can be drawn. Choose a smaller height in cells or a shorter text.</source>
+        <translation>Le texte ferait %1 × %2 cellules ; au plus %3 × %3 cellules peuvent être dessinées. Choisissez une hauteur plus petite ou un texte plus court.</translation>
+    </message>
+</context>
+<context>
     <name>LetteringPage</name>
     <message>
         <source>Font Not Available</source>
@@ -543,6 +562,25 @@ L’adresse du site web est :<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>There is no Mosaigram to draw.</source>
+        <translation>Il n’y a aucun mosaigramme à dessiner.</translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels (%3 megapixels); the largest picture drawn is %4 megapixels. Choose a smaller scale.</source>
+        <translation>L’image ferait %1 × %2 pixels (%3 mégapixels) ; la plus grande image possible fait %4 mégapixels. Choisissez une échelle plus petite.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>La mémoire ne suffit pas pour une image de %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d’écrire %1 : %2.</translation>
+    </message>
+</context>
+<context>
     <name>Preset</name>
     <message>
         <source>Big love heart</source>
@@ -792,6 +830,10 @@ L’adresse du site web est :<byte value="xd"/>
     <message>
         <source>Style note</source>
         <translation>Remarque sur le style</translation>
+    </message>
+    <message>
+        <source>Colour emoji need the package fonts-noto-color-emoji.</source>
+        <translation>Les emoji en couleur nécessitent le paquet fonts-noto-color-emoji.</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,25 @@ O endereço do site é:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>The font file &quot;%1&quot; cannot be read as a font.</source>
+        <translation>O arquivo “%1” não pode ser lido como fonte.</translation>
+    </message>
+    <message>
+        <source>The height in cells must be a whole number from %1 to %2.</source>
+        <translation>A altura em células deve ser um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is not installed.</source>
+        <translation>A fonte “%1” não está instalada.</translation>
+    </message>
+    <message>
+        <source>The lettered text would be %1 x %2 cells; at most %3 x %3 cells can be drawn. Choose a smaller height in cells or a shorter text.</source>
+        <translation>O texto ocuparia %1 × %2 células; no máximo %3 × %3 células podem ser desenhadas. Escolha uma altura menor ou um texto mais curto.</translation>
+    </message>
+</context>
+<context>
     <name>LetteringPage</name>
     <message>
         <source>Font Not Available</source>
@@ -543,6 +562,25 @@ O endereço do site é:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>There is no Mosaigram to draw.</source>
+        <translation>Não há nenhum mosaigrama para desenhar.</translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels (%3 megapixels); the largest picture drawn is %4 megapixels. Choose a smaller scale.</source>
+        <translation>A imagem teria %1 × %2 pixels (%3 megapixels); a maior imagem possível tem %4 megapixels. Escolha uma escala menor.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Não há memória suficiente para uma imagem de %1 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Não é possível gravar %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Preset</name>
     <message>
         <source>Big love heart</source>
@@ -792,6 +830,10 @@ O endereço do site é:<byte value="xd"/>
     <message>
         <source>Style note</source>
         <translation>Nota sobre o estilo</translation>
+    </message>
+    <message>
+        <source>Colour emoji need the package fonts-noto-color-emoji.</source>
+        <translation>Os emoji coloridos precisam do pacote fonts-noto-color-emoji.</translation>
     </message>
 </context>
 <context>

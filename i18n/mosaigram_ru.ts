@@ -255,6 +255,25 @@ The web-site url is:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>The font file &quot;%1&quot; cannot be read as a font.</source>
+        <translation>Файл «%1» не удаётся прочитать как шрифт.</translation>
+    </message>
+    <message>
+        <source>The height in cells must be a whole number from %1 to %2.</source>
+        <translation>Высота в клетках должна быть целым числом от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is not installed.</source>
+        <translation>Шрифт «%1» не установлен.</translation>
+    </message>
+    <message>
+        <source>The lettered text would be %1 x %2 cells; at most %3 x %3 cells can be drawn. Choose a smaller height in cells or a shorter text.</source>
+        <translation>Надпись заняла бы %1 × %2 клеток; можно нарисовать не больше %3 × %3 клеток. Выберите меньшую высоту или более короткий текст.</translation>
+    </message>
+</context>
+<context>
     <name>LetteringPage</name>
     <message>
         <source>Font Not Available</source>
@@ -543,6 +562,25 @@ The web-site url is:<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>There is no Mosaigram to draw.</source>
+        <translation>Нет мозаиграммы для рисования.</translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels (%3 megapixels); the largest picture drawn is %4 megapixels. Choose a smaller scale.</source>
+        <translation>Изображение было бы %1 × %2 пикселей (%3 мегапикселей); наибольшее изображение — %4 мегапикселей. Выберите меньший масштаб.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Недостаточно памяти для изображения %1 × %2 пикселей.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Не удаётся записать %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Preset</name>
     <message>
         <source>Big love heart</source>
@@ -792,6 +830,10 @@ The web-site url is:<byte value="xd"/>
     <message>
         <source>Style note</source>
         <translation>Примечание о стиле</translation>
+    </message>
+    <message>
+        <source>Colour emoji need the package fonts-noto-color-emoji.</source>
+        <translation>Для цветных эмодзи нужен пакет fonts-noto-color-emoji.</translation>
     </message>
 </context>
 <context>

@@ -276,15 +276,13 @@ void Main::createEmoticonFrame(QWidget *client)
     using ListWidth = EmoticonPicker::ListWidth;
     QGroupBox *frame = makeFrame(client, QStringLiteral("EmotiFrame"), tr("Emoticons"),
                                  fromTwips(120, 2520, 4215, 1215));
-    QLabel *fgLabel =
-        makeLabel(frame, QStringLiteral("Label1"), tr("Foreground Emoticon:"),
-                  fromTwips(135, 315, 1575, 255));
+    QLabel *fgLabel = makeLabel(frame, QStringLiteral("Label1"), tr("Foreground Emoticon:"),
+                                fromTwips(135, 315, 1575, 255));
     m_fgCombo = makeEmoticonPicker(frame, QStringLiteral("FGCombo"),
                                    fromTwips(1800, 240, 2295, 375), ListWidth::FitsNames);
     nameWithLabel(fgLabel, m_fgCombo);
-    QLabel *bgLabel =
-        makeLabel(frame, QStringLiteral("Label2"), tr("Background Emoticon:"),
-                  fromTwips(135, 780, 1635, 255));
+    QLabel *bgLabel = makeLabel(frame, QStringLiteral("Label2"), tr("Background Emoticon:"),
+                                fromTwips(135, 780, 1635, 255));
     m_bgCombo = makeEmoticonPicker(frame, QStringLiteral("BGCombo"),
                                    fromTwips(1800, 720, 2295, 375), ListWidth::FitsNames);
     nameWithLabel(bgLabel, m_bgCombo);

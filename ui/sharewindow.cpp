@@ -157,7 +157,7 @@ QWidget *ShareWindow::createStyleFrame()
         box->setFixedWidth(CustomBoxWidth);
         box->setMaxLength(4 * MaxCustomTextLength); // the rule itself is checked and shown
         box->setFont(colourEmojiFirst(font()));
-        box->setToolTip(QStringLiteral("Colour emoji need the package fonts-noto-color-emoji."));
+        box->setToolTip(tr("Colour emoji need the package fonts-noto-color-emoji."));
         label->setBuddy(box);
         QLabel *problem =
             makeProblemLabel(frame, prefix + QStringLiteral("ProblemLabel"),

@@ -4,6 +4,8 @@
 
 #include "uitestsupport.h"
 
+#include "lettering.h"
+#include "mosaigramrenderer.h"
 #include "prevfrm.h"
 #include "programlanguage.h"
 #include "programstyle.h"
@@ -134,6 +136,7 @@ private slots:
     void userLanguageChoosesTranslation();
     void everyTextFits_data();
     void everyTextFits();
+    void pictureAndLetteringMessagesFollow();
 
 private:
     QStringList windowsClipped();
@@ -200,6 +203,27 @@ void TestTranslations::userLanguageChoosesTranslation()
     ProgramFixture program;
     Main &main = program.start();
     QCOMPARE(goBtn(main)->text(), goCaption);
+}
+
+// The picture's and the lettering's messages reach the windows' message boxes: they speak the
+// windows' language, and English again without a translation (as in the command-line tool).
+void TestTranslations::pictureAndLetteringMessagesFollow()
+{
+    const auto messages = [] {
+        LetteringChoice tooShort;
+        tooShort.rows = LetteringChoice::MinRows - 1;
+        return QStringList{renderMosaigram(MessageGrid{}, 1, 2, RenderOptions{}).error,
+                           LetteringFont::open(tooShort).error()};
+    };
+    installTranslations(QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(messages(), (QStringList{QStringLiteral("Es gibt kein Mosaigramm zum Zeichnen."),
+                                      QStringLiteral("Die Höhe in Zellen muss eine ganze Zahl "
+                                                     "von 5 bis 32 sein.")}));
+    installTranslations(QLocale(QLocale::English));
+    QCOMPARE(messages(),
+             (QStringList{QStringLiteral("There is no Mosaigram to draw."),
+                          QStringLiteral("The height in cells must be a whole number from 5 to "
+                                         "32.")}));
 }
 
 void TestTranslations::everyTextFits_data()

@@ -149,7 +149,7 @@ Die Adresse der Website lautet:<byte value="xd"/>
     </message>
     <message>
         <source>Classic messenger with booster</source>
-        <translation>Klassischer Messenger mit Booster</translation>
+        <translation>Klass. Messenger mit Booster</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -651,8 +651,8 @@ Die Adresse der Website lautet:<byte value="xd"/>
         <translation>Nichts zu teilen: Keines der Zeichen des Textes kann gezeichnet werden (Ziffern und Zeichen brauchen erweiterte Zeichen, in den Einstellungen).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown beside them.</source>
-        <translation>Geben Sie beide eigenen Texte an und beachten Sie die Regeln daneben.</translation>
+        <source>Give both custom texts, following the rules shown under them.</source>
+        <translation>Geben Sie beide eigenen Texte an und beachten Sie die Regeln darunter.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>
@@ -765,7 +765,7 @@ Die Adresse der Website lautet:<byte value="xd"/>
     <name>ShareWindow</name>
     <message>
         <source>Emoticon codes, as in Results</source>
-        <translation>Emoticon-Codes wie im Ergebnis</translation>
+        <translation>Codes wie im Ergebnis</translation>
     </message>
     <message>
         <source>Emoji</source>

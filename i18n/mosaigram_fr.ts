@@ -651,8 +651,8 @@ L’adresse du site web est :<byte value="xd"/>
         <translation>Rien à partager : aucun caractère du texte ne peut être dessiné (chiffres et signes demandent les caractères étendus, dans les options).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown beside them.</source>
-        <translation>Saisissez les deux textes personnalisés, selon les règles indiquées à côté.</translation>
+        <source>Give both custom texts, following the rules shown under them.</source>
+        <translation>Saisissez les deux textes personnalisés, selon les règles indiquées en dessous.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>
@@ -765,7 +765,7 @@ L’adresse du site web est :<byte value="xd"/>
     <name>ShareWindow</name>
     <message>
         <source>Emoticon codes, as in Results</source>
-        <translation>Codes d’émoticônes, comme le résultat</translation>
+        <translation>Codes d’émoticônes du résultat</translation>
     </message>
     <message>
         <source>Emoji</source>

@@ -651,8 +651,8 @@ O endereço do site é:<byte value="xd"/>
         <translation>Nada para compartilhar: nenhum caractere do texto pode ser desenhado (dígitos e sinais precisam de caracteres estendidos, nas Opções).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown beside them.</source>
-        <translation>Digite os dois textos personalizados, seguindo as regras indicadas ao lado.</translation>
+        <source>Give both custom texts, following the rules shown under them.</source>
+        <translation>Digite os dois textos personalizados, seguindo as regras indicadas abaixo.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>
@@ -765,7 +765,7 @@ O endereço do site é:<byte value="xd"/>
     <name>ShareWindow</name>
     <message>
         <source>Emoticon codes, as in Results</source>
-        <translation>Códigos de emoticons, como no resultado</translation>
+        <translation>Códigos como no resultado</translation>
     </message>
     <message>
         <source>Emoji</source>

@@ -651,8 +651,8 @@ The web-site url is:<byte value="xd"/>
         <translation>Нечем поделиться: ни один символ текста нельзя нарисовать (для цифр и знаков нужны расширенные символы в параметрах).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown beside them.</source>
-        <translation>Введите оба своих текста по правилам, указанным рядом.</translation>
+        <source>Give both custom texts, following the rules shown under them.</source>
+        <translation>Введите оба своих текста по правилам, указанным под ними.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>
@@ -765,7 +765,7 @@ The web-site url is:<byte value="xd"/>
     <name>ShareWindow</name>
     <message>
         <source>Emoticon codes, as in Results</source>
-        <translation>Коды смайликов, как в результате</translation>
+        <translation>Коды, как в результате</translation>
     </message>
     <message>
         <source>Emoji</source>

@@ -61,6 +61,13 @@ QColor problemColour(const QColor &background)
     return readableTextColour(QColor(176, 0, 0), background);
 }
 
+// An empty label is hidden, so that a screen reader does not announce it.
+void showSentence(QLabel *label, const QString &sentence)
+{
+    label->setText(sentence);
+    label->setVisible(!sentence.isEmpty());
+}
+
 QLabel *makeProblemLabel(QWidget *parent, const QString &name, const QString &accessibleName)
 {
     auto *label = named(new QLabel(parent), name);
@@ -164,7 +171,9 @@ QWidget *ShareWindow::createStyleFrame()
                              tr("%1 text problem").arg(QString(caption).remove(u'&').chopped(1)));
         grid->addWidget(label, gridRow, 0);
         grid->addWidget(box, gridRow, 1);
-        grid->addWidget(problem, gridRow, 2);
+        // Under the box, as wide as the frame allows: a sentence can take several lines, and
+        // the row takes no room while the text is accepted.
+        grid->addWidget(problem, gridRow + 1, 1, 1, 2);
         connect(box, &QLineEdit::textEdited, this, &ShareWindow::customTextEdited);
         connect(box, &QLineEdit::editingFinished, this, &ShareWindow::storeCustomTexts);
         return std::pair{box, problem};
@@ -172,7 +181,7 @@ QWidget *ShareWindow::createStyleFrame()
     std::tie(m_customFGBox, m_customFGProblemLabel) =
         addCustomRow(1, QStringLiteral("CustomFG"), tr("&Foreground:"));
     std::tie(m_customBGBox, m_customBGProblemLabel) =
-        addCustomRow(2, QStringLiteral("CustomBG"), tr("&Background:"));
+        addCustomRow(3, QStringLiteral("CustomBG"), tr("&Background:"));
 
     connect(m_styleCombo, &QComboBox::currentIndexChanged, this, &ShareWindow::styleChanged);
     return frame;
@@ -351,16 +360,12 @@ void ShareWindow::updateCustomControls()
     const bool custom = chosenStyle() == ShareStyle::Custom;
     m_customFGBox->setEnabled(custom);
     m_customBGBox->setEnabled(custom);
-    // Each custom text's broken rule beside it; none while the style is not custom.
-    m_customFGProblemLabel->setText(custom ? customTextProblemText(m_customFGBox->text())
-                                           : QString());
-    m_customBGProblemLabel->setText(custom ? customTextProblemText(m_customBGBox->text())
-                                           : QString());
-    // An empty label is hidden, so that a screen reader does not announce it.
-    m_customFGProblemLabel->setVisible(!m_customFGProblemLabel->text().isEmpty());
-    m_customBGProblemLabel->setVisible(!m_customBGProblemLabel->text().isEmpty());
-    m_styleNoteLabel->setText(shareStyleWarningText(chosenStyle(), chosenChat()));
-    m_styleNoteLabel->setVisible(!m_styleNoteLabel->text().isEmpty());
+    // Each custom text's broken rule under it; none while the style is not custom.
+    showSentence(m_customFGProblemLabel,
+                 custom ? customTextProblemText(m_customFGBox->text()) : QString());
+    showSentence(m_customBGProblemLabel,
+                 custom ? customTextProblemText(m_customBGBox->text()) : QString());
+    showSentence(m_styleNoteLabel, shareStyleWarningText(chosenStyle(), chosenChat()));
 }
 
 void ShareWindow::refresh()

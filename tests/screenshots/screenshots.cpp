@@ -34,7 +34,10 @@ bool registerScene(const char *name, Scene scene)
 
 void ShotContext::save(QWidget &widget, const QString &name)
 {
-    QApplication::processEvents();
+    // A layout can take a few rounds to settle (text wrapped at a new width asks for a new
+    // height).
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
     saveImage(widget.grab().toImage(), name);
 }
 

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -55,9 +58,19 @@ QStringList clippedTexts(QWidget &window)
     };
 
     for (QLabel *label : window.findChildren<QLabel *>()) {
-        if (label->wordWrap() || label->text().isEmpty())
+        if (label->text().isEmpty() || !label->isVisibleTo(&window))
             continue;
-        check(*label, label->text(), label->contentsRect().width() - 2 * label->margin());
+        if (!label->wordWrap()) {
+            check(*label, label->text(), label->contentsRect().width() - 2 * label->margin());
+            continue;
+        }
+        // Wrapped text: every line within the label's height.
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            clipped << QStringLiteral("%1/%2: \"%3\" needs %4 px high, has %5 px")
+                           .arg(window.objectName(), label->objectName(), label->text())
+                           .arg(needed)
+                           .arg(label->height());
     }
     for (QPushButton *button : window.findChildren<QPushButton *>()) {
         QStyleOptionButton option;
@@ -283,9 +296,22 @@ QStringList TestTranslations::windowsClipped()
     trigger("HelpMenu_Abt");
     standIn("AboutFrm");
     trigger("FileMenu_Share");
-    if (QWidget *share = main.shareWindow())
+    if (QWidget *share = main.shareWindow()) {
         clipped << clippedTexts(*share);
-    else
+        // The longest sentences under the custom texts, in the narrowest window.
+        share->resize(share->minimumSize());
+        auto *style = share->findChild<QComboBox *>(QStringLiteral("StyleCombo"));
+        style->setCurrentIndex(style->findData(QStringLiteral("custom")));
+        for (const auto &[name, text] :
+             {std::pair{"CustomFGBox", u"\u202Ea"_s}, std::pair{"CustomBGBox", u"\u05D0"_s}}) {
+            auto *box = share->findChild<QLineEdit *>(QLatin1String(name));
+            box->setText(text);
+            emit box->textEdited(text);
+        }
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        clipped << clippedTexts(*share);
+    } else
         clipped << QStringLiteral("the Share window did not open");
     return clipped;
 }

@@ -117,8 +117,9 @@ void ShareMessageList::showShared(const SharedPicture &shared, bool emoji)
     ++m_buildCount;
     const bool canCopyAll = shared.hasWhole();
     m_whole = canCopyAll ? shared.whole : QString();
-    m_parts = shared.parts;
-    m_lengths = shared.partLengths;
+    // A picture without cells has nothing to send, not even the empty rows it is written from.
+    m_parts = shared.hasCells() ? shared.parts : QStringList();
+    m_lengths = shared.hasCells() ? shared.partLengths : QList<qsizetype>();
     m_pictures = emoji;
     const QStringList &parts = m_parts;
     m_countLabel->setText(statusLine(shared));

@@ -132,13 +132,24 @@ private slots:
         QApplication::setPalette(QPalette());
     }
 
-    // "10:30" without extended characters draws nothing: the window says why, not "type a text".
+    // "10:30" without extended characters draws nothing: the window says why, not "type a text",
+    // and shows no message made of the empty rows left, whether open before or after.
     void saysWhenAGenerateDrewNothing()
     {
         NotesProgram program;
         ShareWindow *share = program.open(u"10:30"_s);
         const QString status = label(share, u"CountLabel"_s)->text();
         QVERIFY2(status.startsWith(u"Nothing to share"_s), qPrintable(status));
+        QVERIFY(share->parts().isEmpty());
+        QVERIFY(share->findChild<QPlainTextEdit *>(u"PartText1"_s) == nullptr);
+
+        transText(program.main)->setPlainText(u"HI"_s);
+        QTest::mouseClick(goBtn(program.main), Qt::LeftButton);
+        QCOMPARE(share->parts().size(), 1);
+        transText(program.main)->setPlainText(u"10:30"_s);
+        QTest::mouseClick(goBtn(program.main), Qt::LeftButton);
+        QVERIFY(share->parts().isEmpty());
+        QVERIFY(share->findChild<QPlainTextEdit *>(u"PartText1"_s) == nullptr);
     }
 
     void messageBoxesAreNamedAndScrollOnlyWhenWide()

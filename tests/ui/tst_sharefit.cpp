@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -23,11 +25,15 @@ struct TestScreen {
     QString name;
     QSize size;
     bool textStaysClear; // whether the screen has room to leave the text box and Generate clear
+    bool choicesWhole;   // whether it has room to show the choices without scrolling them
 };
 const TestScreen TestScreens[] = {
-    {u"1024 x 768"_s, {1024, 768}, true},      {u"1280 x 1024"_s, {1280, 1024}, true},
-    {u"1920 x 1080"_s, {1920, 1080}, true},    {u"1024 x 768 at 2"_s, {512, 384}, false},
-    {u"1280 x 1024 at 2"_s, {640, 512}, true}, {u"1920 x 1080 at 2"_s, {960, 540}, true},
+    {u"1024 x 768"_s, {1024, 768}, true, true},
+    {u"1280 x 1024"_s, {1280, 1024}, true, true},
+    {u"1920 x 1080"_s, {1920, 1080}, true, true},
+    {u"1024 x 768 at 2"_s, {512, 384}, false, false},
+    {u"1280 x 1024 at 2"_s, {640, 512}, true, false},
+    {u"1920 x 1080 at 2"_s, {960, 540}, true, true},
 };
 
 // The offscreen platform's description of those screens.
@@ -90,14 +96,17 @@ private slots:
     {
         QTest::addColumn<QString>("screenName");
         QTest::addColumn<bool>("textStaysClear");
+        QTest::addColumn<bool>("choicesWhole");
         for (const TestScreen &screen : TestScreens)
-            QTest::newRow(qPrintable(screen.name)) << screen.name << screen.textStaysClear;
+            QTest::newRow(qPrintable(screen.name))
+                << screen.name << screen.textStaysClear << screen.choicesWhole;
     }
 
     void fitsTheScreen()
     {
         QFETCH(QString, screenName);
         QFETCH(bool, textStaysClear);
+        QFETCH(bool, choicesWhole);
         const QScreen *screen = screenNamed(screenName);
         QVERIFY(screen != nullptr);
         const QRect available = screen->availableGeometry();
@@ -123,6 +132,12 @@ private slots:
                                 .arg(share->frameGeometry().y())));
         for (const QString &button : {u"CopyAllBtn"_s, u"CopyBtn1"_s, u"CloseBtn"_s})
             QVERIFY2(wholeInView(share->findChild<QWidget *>(button)), qPrintable(button));
+        // The messages scroll in what the choices leave them; the choices scroll only when the
+        // screen is too small to show them whole.
+        const auto *choices = share->findChild<QScrollArea *>(u"ChoicesArea"_s);
+        QCOMPARE(!choices->verticalScrollBar()->isVisible() &&
+                     !choices->horizontalScrollBar()->isVisible(),
+                 choicesWhole);
         if (textStaysClear) {
             QVERIFY(!share->frameGeometry().intersects(globalRect(transText(main))));
             QVERIFY(!share->frameGeometry().intersects(globalRect(goBtn(main))));

@@ -165,9 +165,9 @@ private slots:
         const QRect middle(0, 0, 1280, 1024);
         const QRect wide(0, 0, 1920, 1080);
         // The main window centred, as it opens: beside it where the screen has room (one
-        // column more at the right), else as large as the room beside the text allows.
-        QTest::newRow("1920 x 1080: right of the main window")
-            << wide << 1 << QPoint(655, 330) << QRect(1273, 310, 647, 745);
+        // column more at the left), else as large as the room beside the text allows.
+        QTest::newRow("1920 x 1080: left of the main window")
+            << wide << 1 << QPoint(656, 330) << QRect(0, 310, 647, 745);
         QTest::newRow("1280 x 1024: right of the text, over the results")
             << middle << 1 << QPoint(336, 302) << QRect(625, 279, 655, 745);
         QTest::newRow("1024 x 768: below the text and Generate")
@@ -189,8 +189,8 @@ private slots:
         QTest::newRow("a panel at the bottom: the room above it")
             << QRect(0, 0, 1280, 994) << 1 << QPoint(336, 287) << QRect(625, 249, 655, 745);
         QTest::newRow("second screen at the right")
-            << QRect(1280, 0, 1920, 1080) << 1 << QPoint(1280 + 655, 330)
-            << QRect(1280 + 1273, 310, 647, 745);
+            << QRect(1280, 0, 1920, 1080) << 1 << QPoint(1280 + 656, 330)
+            << QRect(1280, 310, 647, 745);
     }
 
     void shareWindowFitsAndKeepsTheTextClear()

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -100,14 +101,26 @@ public:
         choices->installEventFilter(this);
     }
 
-    // The choices' own size, however large: a scroll area's own stays as first measured.
-    QSize sizeHint() const override { return widget()->sizeHint(); }
+    // The choices' own size, however large (a scroll area's own stays as first measured), and
+    // as tall as they are at the width they have: a sentence shown among them wraps.
+    QSize sizeHint() const override
+    {
+        QSize hint = widget()->sizeHint();
+        if (widget()->hasHeightForWidth())
+            hint.setHeight(
+                std::max(hint.height(), widget()->heightForWidth(std::max(width(), hint.width()))));
+        return hint;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A problem or a note shown among the choices makes them taller.
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        // A problem or a note shown among the choices makes them taller; a narrower window
+        // makes a sentence among them wrap into more lines.
+        if (watched == widget() &&
+            (event->type() == QEvent::LayoutRequest ||
+             (event->type() == QEvent::Resize &&
+              static_cast<QResizeEvent *>(event)->oldSize().width() != widget()->width())))
             updateGeometry();
         return QScrollArea::eventFilter(watched, event);
     }

@@ -63,12 +63,14 @@ test: bootstrap build
 
 bench: bootstrap configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target mosaigram-bench mosaigram-bench-preview \
+		mosaigram-bench-render mosaigram-bench-startup mosaigram-bench-settings mosaigram-bench-cli \
 		mosaigram-bench-lettering mosaigram-bench-share
 	@$(BUILD_DIR)/bench/mosaigram-bench
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/bench-config \
 		$(BUILD_DIR)/bench/preview/mosaigram-bench-preview
 	@$(BUILD_DIR)/bench/render/mosaigram-bench-render
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/startup/mosaigram-bench-startup
+	@$(BUILD_DIR)/bench/cli/mosaigram-bench-cli
 	@$(BUILD_DIR)/bench/settings/mosaigram-bench-settings
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/lettering/mosaigram-bench-lettering
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/share/mosaigram-bench-share

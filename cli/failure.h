@@ -8,7 +8,8 @@
 // comes with a one-line reason on standard error and nothing on standard output.
 enum ExitStatus {
     ExitSuccess = 0,
-    // The text was refused (empty, too long) or cannot be shaped as asked.
+    // The text was refused (empty, too long) or cannot be shaped as asked, or the module a
+    // picture or a font needs cannot be loaded.
     ExitRefused = 1,
     // A usage error, input that is not UTF-8, or standard input that cannot be read.
     ExitUsage = 2,

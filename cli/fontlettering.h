@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guimodule.h"
 #include "messagegrid.h"
 #include "translator.h"
 
@@ -8,27 +9,18 @@
 
 #include <memory>
 
-// Lettering with a font: the one part of the tool that needs Qt Gui's font database. Nothing
-// else of the tool includes the lettering library, so this file alone decides what the text
-// path loads; the interface is Qt Core only.
+// Lettering with a font: the part of the tool that needs Qt Gui's font database. The work is
+// done by the tool's Qt Gui module, loaded only by a run that uses or lists a font, so a run
+// with block letters stays on Qt Core alone.
 
-// A font asked for, from the options or the store: a family (empty: the default family) or a
-// file, and the height in cells.
-struct FontRequest {
-    QString family;
-    QString file;
-    int rows = 16;
-
-    bool operator==(const FontRequest &) const = default;
-};
-
-// The application the run needs: a QCoreApplication, or, when a font is used, a
-// QGuiApplication on the offscreen platform (the font database lives there; nothing is shown).
+// The application the run needs: a QCoreApplication, or, when a font is used, the module's
+// QGuiApplication on the offscreen platform. Throws CliFailure when the module cannot be
+// loaded.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, bool fonts);
 
 // Letters the text into the grid and returns the font used, the default family named. Throws
 // CliFailure: a usage error naming a font that cannot be used, exit 1 with the reason for a
-// text too long or a grid too large.
+// text too long, a grid too large or a module that cannot be loaded.
 FontRequest letterWithFont(const QString &text, const FontRequest &font,
                            const LayoutOptions &layout, MessageGrid &grid);
 

@@ -1,10 +1,8 @@
 #include "picture.h"
 
 #include "cliparser.h"
-#include "colour.h"
 #include "generation.h"
-#include "mosaigramrenderer.h"
-#include "pngfile.h"
+#include "guimoduleloader.h"
 #include "textio.h"
 
 using namespace Qt::StringLiterals;
@@ -31,8 +29,8 @@ std::optional<PictureRequest> readPictureRequest(const CliOptions &options)
     if (request.path.isEmpty())
         throw usageError(u"--png: give a file name, or - for standard output"_s);
     if (options.isSet(CliOption::Scale))
-        request.scale = static_cast<int>(options.wholeNumber(
-            CliOption::Scale, RenderOptions::MinScale, RenderOptions::MaxScale, u"a scale"_s));
+        request.scale = static_cast<int>(options.wholeNumber(CliOption::Scale, PictureJob::MinScale,
+                                                             PictureJob::MaxScale, u"a scale"_s));
     request.transparent = options.isSet(CliOption::Transparent);
     return request;
 }
@@ -40,26 +38,27 @@ std::optional<PictureRequest> readPictureRequest(const CliOptions &options)
 void writePicture(const Generation &generation, const PictureRequest &request,
                   StoredWhenAsked &stored)
 {
-    RenderOptions options;
-    options.scale = request.scale;
-    options.transparent = request.transparent;
+    PictureJob job;
+    job.grid = generation.grid;
+    job.background = generation.background;
+    job.foreground = generation.foreground;
+    job.scale = request.scale;
+    job.transparent = request.transparent;
     if (!request.transparent)
-        options.background = colourFromValue(stored().previewColour());
-    const RenderedPicture picture =
-        renderMosaigram(generation.grid, generation.background, generation.foreground, options);
-    if (!picture.ok())
-        throw writeFailure(picture.error);
+        job.colour = stored().previewColour();
+    // Loaded only now: a run that prints text never loads Qt Gui.
+    const GuiModule &module = guiModule();
 
     if (request.path == PictureRequest::StandardOutput) {
-        const QByteArray png = encodePng(picture.image);
-        if (png.isEmpty())
-            throw writeFailure(u"Cannot encode the picture as PNG."_s);
+        const EncodedPicture picture = module.encodePicture(job);
+        if (!picture.error.isEmpty())
+            throw writeFailure(picture.error);
         // The whole PNG is made before the first byte goes out, so a failure leaves standard
         // output empty rather than holding half a picture.
-        writeStandardOutputBytes(png);
+        writeStandardOutputBytes(picture.png);
         return;
     }
-    const QString error = writePng(picture.image, request.path);
+    const QString error = module.writePicture(job, request.path);
     if (!error.isEmpty())
         throw writeFailure(error);
 }

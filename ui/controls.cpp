@@ -1,7 +1,5 @@
 #include "controls.h"
 
-#include "emoticon.h"
-#include "emoticonpictures.h"
 #include "roundedframe.h"
 
 #include <QComboBox>
@@ -19,8 +17,10 @@ QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &cap
 void nameWithLabel(QLabel *label, QWidget *control)
 {
     label->setBuddy(control);
+    // Compiled once: every window names a dozen controls this way as it opens.
+    static const QRegularExpression accessKeyMark(QStringLiteral("&(?!&)"));
     QString name = label->text();
-    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    name.remove(accessKeyMark);
     if (name.endsWith(u':'))
         name.chop(1);
     control->setAccessibleName(name.trimmed());
@@ -42,14 +42,10 @@ QPushButton *makeButton(QWidget *parent, const QString &objectName, const QStrin
     return button;
 }
 
-QComboBox *makeEmoticonPicker(QWidget *parent, const QString &objectName, const QRect &geometry)
+QComboBox *makeEmoticonPicker(QWidget *parent, const QString &objectName, const QRect &geometry,
+                              EmoticonPicker::ListWidth listWidth)
 {
-    auto *picker = placeControl(new QComboBox(parent), objectName, geometry);
-    picker->setEditable(false);
-    picker->setIconSize(QSize(EmoticonPictures::Size, EmoticonPictures::Size));
-    for (const Emoticon &entry : EmoticonCatalogue::entries())
-        picker->addItem(EmoticonPictures::icon(entry.picture), entry.name);
-    return picker;
+    return placeControl(new EmoticonPicker(parent, listWidth), objectName, geometry);
 }
 
 void selectPosition(QComboBox *picker, int position)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "emoticonpicker.h"
+
 #include <QRect>
 #include <QString>
 
@@ -36,9 +38,11 @@ QGroupBox *makeFrame(QWidget *parent, const QString &objectName, const QString &
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &caption,
                         const QRect &geometry);
 
-// A drop-down list of the catalogue's 20 emoticons in catalogue order, item k showing picture
-// k and the name of entry k, so item index + 1 is the catalogue position.
-QComboBox *makeEmoticonPicker(QWidget *parent, const QString &objectName, const QRect &geometry);
+// A drop-down list of the catalogue's 20 emoticons (see EmoticonPicker), its open list as wide
+// as the box or as wide as every name.
+QComboBox *
+makeEmoticonPicker(QWidget *parent, const QString &objectName, const QRect &geometry,
+                   EmoticonPicker::ListWidth listWidth = EmoticonPicker::ListWidth::AsBox);
 
 // Picks catalogue position 1..20 in an emoticon picker.
 void selectPosition(QComboBox *picker, int position);

@@ -148,14 +148,6 @@ QString leftToRightList(const QString &list)
     return shown;
 }
 
-// The open list is wide enough for every name, whatever the closed box shows.
-void widenListToFitNames(QComboBox *picker)
-{
-    picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0) +
-                                    picker->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                                    2 * picker->view()->frameWidth());
-}
-
 // The name of the preset with this picture and these picks (two presets share a picture), or
 // empty for a picture that is no preset.
 QString presetName(const QString &rows, qint16 background, qint16 foreground)
@@ -277,21 +269,20 @@ void Main::createTextFrame(QWidget *client)
 
 void Main::createEmoticonFrame(QWidget *client)
 {
+    using ListWidth = EmoticonPicker::ListWidth;
     QGroupBox *frame = makeFrame(client, QStringLiteral("EmotiFrame"), QStringLiteral("Emoticons"),
                                  fromTwips(120, 2520, 4215, 1215));
     QLabel *fgLabel =
         makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
                   fromTwips(135, 315, 1575, 255));
-    m_fgCombo =
-        makeEmoticonPicker(frame, QStringLiteral("FGCombo"), fromTwips(1800, 240, 2295, 375));
-    widenListToFitNames(m_fgCombo);
+    m_fgCombo = makeEmoticonPicker(frame, QStringLiteral("FGCombo"),
+                                   fromTwips(1800, 240, 2295, 375), ListWidth::FitsNames);
     nameWithLabel(fgLabel, m_fgCombo);
     QLabel *bgLabel =
         makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Background Emoticon:"),
                   fromTwips(135, 780, 1635, 255));
-    m_bgCombo =
-        makeEmoticonPicker(frame, QStringLiteral("BGCombo"), fromTwips(1800, 720, 2295, 375));
-    widenListToFitNames(m_bgCombo);
+    m_bgCombo = makeEmoticonPicker(frame, QStringLiteral("BGCombo"),
+                                   fromTwips(1800, 720, 2295, 375), ListWidth::FitsNames);
     nameWithLabel(bgLabel, m_bgCombo);
 }
 

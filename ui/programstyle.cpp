@@ -1,5 +1,8 @@
 #include "programstyle.h"
 
+#include "emoticonpicker.h"
+#include "emoticonpictures.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -49,4 +52,14 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
             return icon;
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                              const QWidget *widget) const
+{
+    // Qt's own way to size a picker's icons, QComboBox::setIconSize, builds its popup list at
+    // once; asked of the style, the closed picker draws its pictures at their size without it.
+    if (metric == PM_SmallIconSize && qobject_cast<const EmoticonPicker *>(widget) != nullptr)
+        return EmoticonPictures::Size;
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }

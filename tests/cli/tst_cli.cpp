@@ -572,6 +572,7 @@ void CliTest::showsVersionAndHelp()
     for (const char *status :
          {"Exit status:\n", "\n  0  done\n",
           "\n  1  the text was refused (empty, too long) or cannot be shaped as asked\n",
+          "\n     or the module --png and fonts need is missing or cannot be loaded\n",
           "\n  2  a usage error, input that is not UTF-8, or standard input that cannot be read\n",
           "\n  3  the output could not be written\n"})
         QVERIFY2(help.out.contains(status), status);

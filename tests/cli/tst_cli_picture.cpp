@@ -24,6 +24,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+const QString ModulePath = QStringLiteral(MOSAIGRAM_CLI_MODULE_PATH);
+const QString TestFont = QStringLiteral(MOSAIGRAM_TEST_FONT);
+
 QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
@@ -127,6 +130,13 @@ private slots:
     void writesEveryKindOfTargetAsItIs();
     void writesIntoAnOpenDescriptor_data();
     void writesIntoAnOpenDescriptor();
+
+    void picturesAsBefore_data();
+    void picturesAsBefore();
+    void onlyPicturesAndFontsLoadQtGui_data();
+    void onlyPicturesAndFontsLoadQtGui();
+    void moduleThatCannotLoadIsExitOne_data();
+    void moduleThatCannotLoadIsExitOne();
 
 private:
     TestConfigDir m_config;
@@ -452,6 +462,144 @@ void CliPictureTest::writesIntoAnOpenDescriptor()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(captured.isEmpty() ? run.out : contentsOf(m_folder->filePath(captured)), png);
     QCOMPARE(entriesOf(folder), captured.isEmpty() ? QStringList() : QStringList{captured});
+}
+
+// Pictures the tool drew before its drawing moved into a module, kept as files: the same
+// arguments still give them pixel for pixel.
+void CliPictureTest::picturesAsBefore_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("HELLO WORLD") << QStringList{u"HELLO WORLD"_s} << u"hello-world.png"_s;
+    QTest::newRow("hearts, transparent, scale 2")
+        << QStringList{u"--fg"_s,          u"(L)"_s,     u"--bg"_s, u"17"_s,
+                       u"--transparent"_s, u"--scale"_s, u"2"_s,    u"HI"_s}
+        << u"hi-hearts-transparent-scale-2.png"_s;
+    QTest::newRow("preset 2, scale 3")
+        << QStringList{u"--preset"_s, u"2"_s, u"--scale"_s, u"3"_s} << u"preset-2-scale-3.png"_s;
+}
+
+void CliPictureTest::picturesAsBefore()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, picture);
+
+    const QString expectedFile = QFINDTESTDATA(u"pictures/"_s + picture);
+    QVERIFY(!expectedFile.isEmpty());
+    const QImage expected(expectedFile);
+    QVERIFY(!expected.isNull());
+
+    const CliRun toFile =
+        runCliIn(m_folder->path(), QStringList{u"--png"_s, u"picture.png"_s} + arguments);
+    QCOMPARE(toFile.exitCode, 0);
+    const QImage written(m_folder->filePath(u"picture.png"_s));
+    QCOMPARE(written.hasAlphaChannel(), expected.hasAlphaChannel());
+    compareImages(written, expected);
+
+    const CliRun toOutput = runCliIn(m_folder->path(), QStringList{u"--png"_s, u"-"_s} + arguments);
+    QCOMPARE(toOutput.exitCode, 0);
+    compareImages(QImage::fromData(toOutput.out, "png"), expected);
+}
+
+// The dynamic linker lists every library it loads (LD_DEBUG=files); Qt Core is there in every
+// run, which shows the list is read at all.
+void CliPictureTest::onlyPicturesAndFontsLoadQtGui_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("storedLettering"); // Mode in the store; empty: nothing stored
+    QTest::addColumn<bool>("loadsGui");
+
+    QTest::newRow("text") << QStringList{u"HELLO WORLD"_s} << QString() << false;
+    QTest::newRow("grid from standard input") << QStringList{u"--grid"_s} << QString() << false;
+    QTest::newRow("JSON of a preset")
+        << QStringList{u"--json"_s, u"--preset"_s, u"1"_s} << QString() << false;
+    QTest::newRow("emoji cut for a chat")
+        << QStringList{u"--style"_s, u"emoji"_s, u"--chat"_s, u"slack"_s, u"HI"_s} << QString()
+        << false;
+    QTest::newRow("list") << QStringList{u"--list"_s} << QString() << false;
+    QTest::newRow("usage error") << QStringList{u"--scale"_s, u"2"_s, u"HI"_s} << QString()
+                                 << false;
+    QTest::newRow("picture") << QStringList{u"--png"_s, u"hi.png"_s, u"HI"_s} << QString() << true;
+    QTest::newRow("picture to standard output")
+        << QStringList{u"--png"_s, u"-"_s, u"HI"_s} << QString() << true;
+    QTest::newRow("stored block letters") << QStringList{u"HI"_s} << u"block"_s << false;
+    QTest::newRow("block letters over a stored font")
+        << QStringList{u"--block"_s, u"HI"_s} << u"font"_s << false;
+    QTest::newRow("font file") << QStringList{u"--font-file"_s, TestFont, u"HI"_s} << QString()
+                               << true;
+    QTest::newRow("stored font") << QStringList{u"HI"_s} << u"font"_s << true;
+    QTest::newRow("list of fonts") << QStringList{u"--list-fonts"_s} << QString() << true;
+}
+
+void CliPictureTest::onlyPicturesAndFontsLoadQtGui()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, storedLettering);
+    QFETCH(bool, loadsGui);
+
+    if (!storedLettering.isEmpty()) {
+        QVERIFY(SaveSetting(SettingsKeys::Application, u"Lettering"_s, u"Mode"_s, storedLettering));
+        QVERIFY(SaveSetting(SettingsKeys::Application, u"Lettering"_s, u"File"_s, TestFont));
+    }
+
+    runCliIn(m_folder->path(), arguments, "HI\n",
+             u"LD_DEBUG=files LD_DEBUG_OUTPUT=\"$PWD/loader\" exec \"$0\" \"$@\""_s);
+
+    QByteArray loaded;
+    for (const QString &log : QDir(m_folder->path()).entryList({u"loader.*"_s}, QDir::Files))
+        loaded += contentsOf(m_folder->filePath(log));
+    QVERIFY2(loaded.contains("libQt6Core.so"), "the dynamic linker's list was not written");
+    QCOMPARE(loaded.contains("libQt6Gui.so"), loadsGui);
+}
+
+// A copy of the tool with its module missing, or with something else in the module's place,
+// draws nothing and says which file it could not load.
+void CliPictureTest::moduleThatCannotLoadIsExitOne_data()
+{
+    QTest::addColumn<QByteArray>("module"); // empty: no file at all
+
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a library") << QByteArray("not a library\n");
+    QTest::newRow("a library but not the module") << contentsOf(CliPath);
+}
+
+void CliPictureTest::moduleThatCannotLoadIsExitOne()
+{
+    QFETCH(QByteArray, module);
+
+    // The copy lies as deep in the scratch folder as the module lies above the tool, so the
+    // place it looks for its module is inside the scratch folder too.
+    const QString fromProgram = QDir(QFileInfo(CliPath).path()).relativeFilePath(ModulePath);
+    QString programFolder = m_folder->filePath(u"installed"_s);
+    for (qsizetype up = fromProgram.count(u"../"_s); up > 0; --up)
+        programFolder += u"/up"_s;
+    QVERIFY(QDir().mkpath(programFolder));
+    const QString program = programFolder + u"/mosaigram-cli"_s;
+    QVERIFY(QFile::copy(CliPath, program));
+    const QString modulePath = QDir::cleanPath(programFolder + u'/' + fromProgram);
+    QVERIFY(modulePath.startsWith(m_folder->path()));
+    if (!module.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(modulePath).path()));
+        QFile file(modulePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(module), module.size());
+    }
+
+    for (const QString &target : {u"picture.png"_s, u"-"_s}) {
+        const CliRun run =
+            runProcess(program, {u"--png"_s, target, u"HI"_s}, {}, {}, m_folder->path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("mosaigram-cli: ") && run.err.contains(modulePath.toUtf8()),
+                 run.err);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(!QFileInfo::exists(m_folder->filePath(u"picture.png"_s)));
+    }
+    // The text path does without it.
+    const CliRun text = runProcess(program, {u"HI"_s}, {}, {}, m_folder->path());
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY(!text.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CliPictureTest)

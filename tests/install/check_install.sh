@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder (DESTDIR) as a package would, under /usr, and checks
 # what a desktop user meets: every file in its place, the desktop entry and the metainfo valid,
-# the installed mosaigram-cli running, its manual page rendering cleanly and naming every
-# option, and its bash completion offering every option.
+# the installed mosaigram-cli running (its pictures through its installed module too), its manual
+# page rendering cleanly and naming every option, and its bash completion offering every option.
 #
 #   check_install.sh BUILD_DIR SCRATCH_DIR APP_ID VERSION LICENSES
 #
@@ -99,6 +99,17 @@ got=$("$cli" --version) || fail "mosaigram-cli --version exits with $?"
 help=$("$cli" --help) || fail "mosaigram-cli --help exits with $?"
 options=$(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
 [ -n "$options" ] || fail "no options found in mosaigram-cli --help"
+
+# Its picture module is installed in the package's library folder, and the installed tool finds
+# it there: --png writes a PNG (its first bytes are the PNG signature).
+modules=$(find "$root/lib" -path '*/mosaigram/mosaigram-cli-gui.so' 2>/dev/null)
+[ "$(wc -l <<<"$modules")" -eq 1 ] && [ -n "$modules" ] ||
+    fail "the picture module is not installed once under /usr/lib/.../mosaigram: '$modules'"
+picture=$scratch/hello.png
+XDG_CONFIG_HOME=$scratch/config "$cli" --png "$picture" "HELLO WORLD" ||
+    fail "mosaigram-cli --png exits with $?"
+[ "$(od -An -tx1 -N8 "$picture" 2>/dev/null | tr -d ' ')" = 89504e470d0a1a0a ] ||
+    fail "mosaigram-cli --png wrote no PNG file"
 
 # The manual pages render without a warning, and mosaigram-cli(1) names every option.
 if command -v groff >/dev/null; then

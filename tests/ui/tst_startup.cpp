@@ -1,7 +1,9 @@
 #include "programstyle.h"
 #include "uitestsupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 
 namespace
@@ -50,6 +52,32 @@ private slots:
             }
         }
         QCOMPARE(loadedImagePlugins(), QStringList());
+    }
+
+    // With the program's style the pickers show their pictures at full size while closed, and
+    // build their lists only when opened: then at the same size, the main window's as wide as
+    // every name.
+    void pickersBuildTheirListsWhenFirstOpened()
+    {
+        ProgramFixture program;
+        Main &main = program.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        for (const char16_t *name : {u"FGCombo", u"BGCombo"}) {
+            auto *picker = program.find<QComboBox>(QString::fromUtf16(name));
+            QCOMPARE(picker->iconSize(), QSize(19, 19));
+            QVERIFY(picker->findChildren<QAbstractItemView *>().isEmpty());
+
+            picker->showPopup();
+            QAbstractItemView *list = picker->view();
+            QTRY_VERIFY(list->isVisible());
+            QCOMPARE(list->iconSize(), QSize(19, 19));
+            QVERIFY2(
+                list->width() >= list->sizeHintForColumn(0),
+                qPrintable(
+                    QStringLiteral("%1 < %2").arg(list->width()).arg(list->sizeHintForColumn(0))));
+            QVERIFY(list->width() > picker->width());
+            picker->hidePopup();
+        }
     }
 };
 

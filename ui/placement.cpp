@@ -181,20 +181,25 @@ QRect globalRect(const QWidget &widget)
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
 }
 
-void placeResizable(QWidget &window, const BesideOwner &needs, const QRect &available)
+// Places the window by the rule; returns its frame as placed.
+QRect placeResizable(QWidget &window, const BesideOwner &needs, const QRect &available)
 {
     const QRect frame = placeResizableBeside(needs, available);
     window.resize(frame.size().shrunkBy(needs.frame));
     window.move(frame.topLeft());
+    return frame;
 }
 
-// Places a window again by its own decorations once the window manager has framed it: the
-// first move that the window system reports after showing it.
+// Places a window again by its own decorations once the window manager has framed it: at the
+// first move that the window system reports after showing it, if the frame still stands where
+// it was put (the window manager may place windows its own way, or the user have moved it).
 class PlaceOnceFramed final : public QObject
 {
 public:
-    PlaceOnceFramed(QWidget &window, const BesideOwner &needs, const QRect &available)
-        : QObject(&window), m_window(window), m_needs(needs), m_available(available)
+    PlaceOnceFramed(QWidget &window, const BesideOwner &needs, const QRect &available,
+                    const QRect &placed)
+        : QObject(&window), m_window(window), m_needs(needs), m_available(available),
+          m_placed(placed)
     {
         window.installEventFilter(this);
     }
@@ -205,7 +210,8 @@ protected:
         if (watched == &m_window && event->type() == QEvent::Move && event->spontaneous()) {
             m_window.removeEventFilter(this);
             const QMargins frame = decorationOf(m_window);
-            if (frame != m_needs.frame) {
+            if (frame != m_needs.frame &&
+                m_window.frameGeometry().topLeft() == m_placed.topLeft()) {
                 m_needs.frame = frame;
                 placeResizable(m_window, m_needs, m_available);
             }
@@ -218,6 +224,7 @@ private:
     QWidget &m_window;
     BesideOwner m_needs;
     QRect m_available;
+    QRect m_placed;
 };
 
 } // namespace
@@ -240,7 +247,6 @@ void showResizableBeside(QWidget &window, const QWidget &owner,
     for (const QWidget *part : keepClear)
         needs.keepClear.append(globalRect(*part));
     const QRect available = screen->availableGeometry();
-    placeResizable(window, needs, available);
-    new PlaceOnceFramed(window, needs, available);
+    new PlaceOnceFramed(window, needs, available, placeResizable(window, needs, available));
     window.show();
 }

@@ -186,7 +186,7 @@ private slots:
             << middle << 1 << QPoint(1, 20) << QRect(0, 449, 862, 575);
         QTest::newRow("main window at the top right: below Generate, over the least of it")
             << small << 1 << QPoint(414, 20) << QRect(0, 199, 862, 569);
-        QTest::newRow("a panel at the bottom: the room above it")
+        QTest::newRow("a panel at the bottom: right of the text, above the panel")
             << QRect(0, 0, 1280, 994) << 1 << QPoint(336, 287) << QRect(625, 249, 655, 745);
         QTest::newRow("second screen at the right")
             << QRect(1280, 0, 1920, 1080) << 1 << QPoint(1280 + 656, 330)

@@ -20,6 +20,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -269,6 +271,17 @@ void checkParts(const StyledPicture &picture, int limit, LengthCounting counting
     }
     if (joinedLength(picture, 0, rows, counting) <= limit)
         FUZZ_CHECK(split.parts == QStringList{picture.text()});
+    // Rows that hold line breaks themselves (only a raw grid has them) make a part's text
+    // match more than one run of rows, so the rows a part took cannot be told from its text:
+    // only the limit is checked there.
+    const bool rowsHoldBreaks =
+        std::any_of(picture.rows.cbegin(), picture.rows.cend(),
+                    [](const QString &row) { return row.contains(u'\n') || row.contains(u'\r'); });
+    if (rowsHoldBreaks) {
+        for (const QString &part : split.parts)
+            FUZZ_CHECK(messageLength(part, counting) <= limit);
+        return;
+    }
 
     const Lines lines(picture);
     bool lettersCut = false;
@@ -277,8 +290,7 @@ void checkParts(const StyledPicture &picture, int limit, LengthCounting counting
     for (const QString &part : split.parts) {
         FUZZ_CHECK(messageLength(part, counting) <= limit);
         // A part starts at the picture's own first row or past the empty rows at a cut, and
-        // ends with a row that has cells or with the picture's own last row. Where rows hold
-        // line breaks themselves, both starts may give the same text: either will do.
+        // ends with a row that has cells or with the picture's own last row.
         qsizetype filled = next;
         while (filled < rows && isEmpty(filled))
             ++filled;

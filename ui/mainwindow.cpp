@@ -563,7 +563,8 @@ void Main::FileMenu_Share_Click()
     }
     m_share = new ShareWindow(m_functions.grid(), m_currentBG, m_currentFG, m_pictureName,
                               m_platform, *this);
-    m_share->show();
+    // The text box and Generate stay in reach: the user goes on writing while it is open.
+    m_share->showBeside({m_transText, m_goBtn});
 }
 
 // The Presets, Options and About windows are built anew at each opening, stand in for this

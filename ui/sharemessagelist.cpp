@@ -71,6 +71,19 @@ int lineHeight(const QString &text, const QFont &font)
     return std::max(QFontMetrics(font).lineSpacing(), static_cast<int>(std::ceil(line.height())));
 }
 
+// The messages scroll in whatever height the window leaves them: they ask for no more than
+// the least, so that the choices above them keep their height while the window has room.
+class MessagesArea final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        return {QScrollArea::sizeHint().width(), minimumSizeHint().height()};
+    }
+};
+
 } // namespace
 
 ShareMessageList::ShareMessageList(QWidget *parent) : QGroupBox(tr("Messages"), parent)
@@ -93,7 +106,7 @@ ShareMessageList::ShareMessageList(QWidget *parent) : QGroupBox(tr("Messages"), 
     header->setColumnStretch(0, 1);
     layout->addLayout(header);
 
-    m_partsArea = named(new QScrollArea(this), QStringLiteral("PartsArea"));
+    m_partsArea = named(new MessagesArea(this), QStringLiteral("PartsArea"));
     m_partsArea->setWidgetResizable(true);
     m_partsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab stops at the messages inside; the area scrolls to show the one with the focus.
@@ -119,8 +132,9 @@ void ShareMessageList::showShared(const SharedPicture &shared, bool emoji)
     ++m_buildCount;
     const bool canCopyAll = shared.hasWhole();
     m_whole = canCopyAll ? shared.whole : QString();
-    m_parts = shared.parts;
-    m_lengths = shared.partLengths;
+    // A picture without cells has nothing to send, not even the empty rows it is written from.
+    m_parts = shared.hasCells() ? shared.parts : QStringList();
+    m_lengths = shared.hasCells() ? shared.partLengths : QList<qsizetype>();
     m_pictures = emoji;
     const QStringList &parts = m_parts;
     m_countLabel->setText(statusLine(shared));

@@ -24,9 +24,9 @@ public:
     explicit ShareMessageList(QWidget *parent);
 
     // Shows a shared picture: its status line (or, for a problem, what the user can do about
-    // it), its whole length with Copy All when there is a whole picture, and its messages,
-    // drawn in colour emoji when they may hold emoji. Rows that stay are updated in place;
-    // only rows beyond the new count are removed.
+    // it), its whole length with Copy All when there is a whole picture, and its messages (none
+    // for a picture without cells), drawn in colour emoji when they may hold emoji. Rows that stay
+    // are updated in place; only rows beyond the new count are removed.
     void showShared(const SharedPicture &shared, bool emoji);
 
     const QStringList &parts() const { return m_parts; }

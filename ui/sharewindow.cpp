@@ -21,10 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <tuple>
 #include <utility>
@@ -32,11 +35,14 @@
 namespace
 {
 
+// The size the window opens at where the screen has room.
 constexpr QSize InitialSize(860, 720);
 // Pixels between this window and the main window.
 constexpr int PlacementGap = 8;
-constexpr QSize MinimumSize(720, 440);
 constexpr int CustomBoxWidth = 150;
+// The drop-down lists ask for room for this many characters, not for their longest item, so
+// that the choices fit side by side on a small screen (a narrow list shortens its shown item).
+constexpr int ListContentsLength = 10;
 // A custom text being typed is stored after this pause, if editing has not finished before.
 constexpr std::chrono::milliseconds CustomTextPause(1000);
 
@@ -79,6 +85,55 @@ QLabel *makeProblemLabel(QWidget *parent, const QString &name, const QString &ac
     return label;
 }
 
+QComboBox *makeChoiceList(QWidget *parent, const QString &name)
+{
+    auto *list = named(new QComboBox(parent), name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(ListContentsLength);
+    return list;
+}
+
+// The choices, as large as they are wherever the window has room for them: they scroll only
+// when the screen is too small for the window to show them whole.
+class ChoicesArea final : public QScrollArea
+{
+public:
+    ChoicesArea(QWidget *choices, QWidget *parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("ChoicesArea"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus); // Tab goes to the choices inside, which it scrolls to
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        setWidgetResizable(true);
+        setWidget(choices);
+        choices->installEventFilter(this);
+    }
+
+    // The choices' own size, however large (a scroll area's own stays as first measured), and
+    // as tall as they are at the width they have: a sentence shown among them wraps.
+    QSize sizeHint() const override
+    {
+        QSize hint = widget()->sizeHint();
+        if (widget()->hasHeightForWidth())
+            hint.setHeight(
+                std::max(hint.height(), widget()->heightForWidth(std::max(width(), hint.width()))));
+        return hint;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A problem or a note shown among the choices makes them taller; a narrower window
+        // makes a sentence among them wrap into more lines.
+        if (watched == widget() &&
+            (event->type() == QEvent::LayoutRequest ||
+             (event->type() == QEvent::Resize &&
+              static_cast<QResizeEvent *>(event)->oldSize().width() != widget()->width())))
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground,
@@ -100,15 +155,18 @@ ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
     // The choices side by side: how the cells are written, where they go, how they are drawn.
-    auto *choices = named(new QHBoxLayout, QStringLiteral("ChoicesRow"));
+    auto *choicesPanel = named(new QWidget, QStringLiteral("ChoicesPanel"));
+    auto *choices = named(new QHBoxLayout(choicesPanel), QStringLiteral("ChoicesRow"));
+    choices->setContentsMargins(0, 0, 0, 0);
     choices->setSpacing(8);
-    column->addLayout(choices);
     choices->addWidget(createStyleFrame(), 3);
     choices->addWidget(createChatFrame(), 2);
     m_picture = new SharePictureExport(grid, platform, this);
     m_picture->setPicks(background, foreground);
     m_picture->setPictureName(pictureName);
     choices->addWidget(m_picture, 2);
+    m_choicesArea = new ChoicesArea(choicesPanel, this);
+    column->addWidget(m_choicesArea);
     m_messages = new ShareMessageList(this);
     column->addWidget(m_messages, 1);
 
@@ -140,10 +198,24 @@ ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground
     connect(&m_customTextPause, &QTimer::timeout, this, &ShareWindow::storeCustomTexts);
 
     restoreChoices();
-    setMinimumSize(MinimumSize);
     resize(InitialSize);
-    placeWindowBeside(*this, owner, PlacementGap);
     refresh();
+}
+
+void ShareWindow::showBeside(const QList<const QWidget *> &keepClear)
+{
+    showResizableBeside(*this, *parentWidget(), keepClear, wholeChoicesSize(), PlacementGap);
+}
+
+// The window's own minimum lets the choices scroll; this one shows them whole.
+QSize ShareWindow::wholeChoicesSize() const
+{
+    const QSize minimum = minimumSizeHint();
+    const QSize choices = m_choicesArea->widget()->minimumSizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    return {std::max(minimum.width(), choices.width() + margins.left() + margins.right()),
+            minimum.height() +
+                std::max(0, choices.height() - m_choicesArea->minimumSizeHint().height())};
 }
 
 QWidget *ShareWindow::createStyleFrame()
@@ -152,8 +224,9 @@ QWidget *ShareWindow::createStyleFrame()
     auto *grid = new QGridLayout(frame);
     grid->setColumnStretch(2, 1);
 
-    grid->addWidget(named(new QLabel(tr("Cells as:"), frame), QStringLiteral("StyleLabel")), 0, 0);
-    m_styleCombo = named(new QComboBox(frame), QStringLiteral("StyleCombo"));
+    grid->addWidget(
+        named(new QLabel(tr("Cells as:"), frame), QStringLiteral("StyleLabel")), 0, 0);
+    m_styleCombo = makeChoiceList(frame, QStringLiteral("StyleCombo"));
     for (const StyleItem &item : StyleItems)
         m_styleCombo->addItem(tr(item.caption), shareStyleId(item.style));
     grid->addWidget(m_styleCombo, 0, 1, 1, 2);
@@ -203,8 +276,9 @@ QWidget *ShareWindow::createChatFrame()
     auto *frame = named(new QGroupBox(tr("Chat"), this), QStringLiteral("ChatFrame"));
     auto *grid = new QGridLayout(frame);
 
-    grid->addWidget(named(new QLabel(tr("Send to:"), frame), QStringLiteral("ChatLabel")), 0, 0);
-    m_chatCombo = named(new QComboBox(frame), QStringLiteral("ChatCombo"));
+    grid->addWidget(
+        named(new QLabel(tr("Send to:"), frame), QStringLiteral("ChatLabel")), 0, 0);
+    m_chatCombo = makeChoiceList(frame, QStringLiteral("ChatCombo"));
     for (const ChatTarget &chat : ChatTargets::builtIn())
         m_chatCombo->addItem(chatName(chat), chat.id);
     m_chatCombo->addItem(tr("Custom"), ChatTargets::CustomId);

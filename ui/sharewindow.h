@@ -4,6 +4,7 @@
 #include "messagegrid.h"
 #include "sharestyle.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -21,6 +22,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 // The modeless Share window beside the main window: the current picture written in a style
@@ -37,12 +39,17 @@ class ShareWindow final : public QWidget
     Q_OBJECT
 
 public:
-    // Builds the window beside its owner with the stored choices and the picture's picks
+    // Builds the window for its owner with the stored choices and the picture's picks
     // (catalogue positions of the "0" and "1" cells) and name, and shows its messages; the
     // caller shows it. It deletes itself when closed. The grid and the platform must outlive it.
     ShareWindow(const MessageGrid &grid, int background, int foreground, const QString &pictureName,
                 Platform &platform, QWidget &owner);
     ~ShareWindow() override;
+
+    // Shows the window beside its owner, wholly on the screen, covering as little of the
+    // owner's given controls as the screen allows; smaller than it opens where the screen is
+    // small, down to the size that shows every choice whole.
+    void showBeside(const QList<const QWidget *> &keepClear);
 
     // The catalogue positions the picture is drawn with ("0" cells, "1" cells).
     void setPicks(int background, int foreground);
@@ -65,6 +72,7 @@ protected:
 private:
     QWidget *createStyleFrame();
     QWidget *createChatFrame();
+    QSize wholeChoicesSize() const;
     void restoreChoices();
 
     ShareStyle chosenStyle() const;
@@ -94,6 +102,7 @@ private:
     QString m_storedBackground;
     QTimer m_customTextPause;
 
+    QScrollArea *m_choicesArea = nullptr;
     QComboBox *m_styleCombo = nullptr;
     QLineEdit *m_customFGBox = nullptr;
     QLineEdit *m_customBGBox = nullptr;

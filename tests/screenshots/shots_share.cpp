@@ -38,6 +38,8 @@ struct ShareScene {
         main.show();
         main.findChild<QAction *>(QStringLiteral("FileMenu_Share"))->trigger();
         share = main.shareWindow();
+        // As it opens where the screen has room for it whole: the offscreen screen is small.
+        share->resize(860, 720);
     }
 
     void generate(const QString &text, int foreground, int background)
@@ -62,7 +64,7 @@ const bool registered = registerScene("share", [](ShotContext &shots) {
         shots.save(*scene.share, QStringLiteral("share-no-picture"));
     }
     {
-        // The birthday wish in emoji, hearts on stars, cut for Mastodon: two messages.
+        // The birthday wish in emoji, hearts on stars, for Mastodon: one post.
         ShareScene scene;
         scene.generate(QStringLiteral("HAPPY\nBIRTHDAY\nTO YOU"), 15, 17);
         scene.choose(QStringLiteral("StyleCombo"), QStringLiteral("emoji"));

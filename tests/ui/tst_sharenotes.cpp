@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +57,15 @@ void typeCustom(const ShareWindow *share, const QString &boxName, const QString 
     QCoreApplication::sendEvent(box, &typed);
 }
 
+// Whether the choices show whole, without scrolling: a note or a problem shown among them
+// makes them taller, and the window has room for that.
+bool choicesShownWhole(const ShareWindow *share)
+{
+    const auto *choices = share->findChild<QScrollArea *>(u"ChoicesArea"_s);
+    return !choices->verticalScrollBar()->isVisible() &&
+           !choices->horizontalScrollBar()->isVisible();
+}
+
 } // namespace
 
 class ShareNotesTest : public QObject
@@ -92,6 +103,7 @@ private slots:
             noted ? shareStyleWarning(ShareStyle::Shortcodes, *target) : QString();
         QCOMPARE(note->text(), expected);
         QCOMPARE(note->isVisibleTo(share), noted);
+        QTRY_VERIFY(choicesShownWhole(share));
         // A note, nothing refused: the messages are there to copy.
         QVERIFY(!share->parts().isEmpty());
     }
@@ -124,6 +136,7 @@ private slots:
         QCOMPARE(problem->text(), customTextProblem(text));
         QVERIFY(!problem->text().isEmpty());
         QVERIFY(problem->isVisibleTo(share));
+        QTRY_VERIFY(choicesShownWhole(share));
         QCOMPARE(problem->accessibleName(), u"Foreground text problem"_s);
         QVERIFY(contrastRatio(problem->palette().color(QPalette::WindowText),
                               problem->palette().color(QPalette::Window)) >= ReadableContrast);
@@ -132,13 +145,24 @@ private slots:
         QApplication::setPalette(QPalette());
     }
 
-    // "10:30" without extended characters draws nothing: the window says why, not "type a text".
+    // "10:30" without extended characters draws nothing: the window says why, not "type a text",
+    // and shows no message made of the empty rows left, whether open before or after.
     void saysWhenAGenerateDrewNothing()
     {
         NotesProgram program;
         ShareWindow *share = program.open(u"10:30"_s);
         const QString status = label(share, u"CountLabel"_s)->text();
         QVERIFY2(status.startsWith(u"Nothing to share"_s), qPrintable(status));
+        QVERIFY(share->parts().isEmpty());
+        QVERIFY(share->findChild<QPlainTextEdit *>(u"PartText1"_s) == nullptr);
+
+        transText(program.main)->setPlainText(u"HI"_s);
+        QTest::mouseClick(goBtn(program.main), Qt::LeftButton);
+        QCOMPARE(share->parts().size(), 1);
+        transText(program.main)->setPlainText(u"10:30"_s);
+        QTest::mouseClick(goBtn(program.main), Qt::LeftButton);
+        QVERIFY(share->parts().isEmpty());
+        QVERIFY(share->findChild<QPlainTextEdit *>(u"PartText1"_s) == nullptr);
     }
 
     void messageBoxesAreNamedAndScrollOnlyWhenWide()

@@ -651,8 +651,8 @@ Die Adresse der Website lautet:<byte value="xd"/>
         <translation>Nichts zu teilen: Keines der Zeichen des Textes kann gezeichnet werden (Ziffern und Zeichen brauchen erweiterte Zeichen, in den Einstellungen).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown under them.</source>
-        <translation>Geben Sie beide eigenen Texte an und beachten Sie die Regeln darunter.</translation>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Geben Sie beide eigenen Texte an und beachten Sie die Regeln daneben.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>

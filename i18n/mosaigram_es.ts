@@ -651,8 +651,8 @@ La dirección del sitio web es:<byte value="xd"/>
         <translation>Nada que compartir: ningún carácter del texto se puede dibujar (dígitos y signos necesitan caracteres extendidos, en Opciones).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown under them.</source>
-        <translation>Escriba los dos textos personalizados, según las reglas indicadas debajo.</translation>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Escriba los dos textos personalizados, según las reglas indicadas al lado.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>

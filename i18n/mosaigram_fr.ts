@@ -149,7 +149,7 @@ L’adresse du site web est :<byte value="xd"/>
     </message>
     <message>
         <source>Classic messenger with booster</source>
-        <translation>Messagerie classique avec booster</translation>
+        <translation>Messagerie classique + booster</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -651,8 +651,8 @@ L’adresse du site web est :<byte value="xd"/>
         <translation>Rien à partager : aucun caractère du texte ne peut être dessiné (chiffres et signes demandent les caractères étendus, dans les options).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown under them.</source>
-        <translation>Saisissez les deux textes personnalisés, selon les règles indiquées en dessous.</translation>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Saisissez les deux textes personnalisés, selon les règles indiquées à côté.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>

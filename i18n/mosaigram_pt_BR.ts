@@ -149,7 +149,7 @@ O endereço do site é:<byte value="xd"/>
     </message>
     <message>
         <source>Classic messenger with booster</source>
-        <translation>Mensageiro clássico com booster</translation>
+        <translation>Mensageiro clássico + booster</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -651,8 +651,8 @@ O endereço do site é:<byte value="xd"/>
         <translation>Nada para compartilhar: nenhum caractere do texto pode ser desenhado (dígitos e sinais precisam de caracteres estendidos, nas Opções).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown under them.</source>
-        <translation>Digite os dois textos personalizados, seguindo as regras indicadas abaixo.</translation>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Digite os dois textos personalizados, seguindo as regras indicadas ao lado.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>

@@ -149,7 +149,7 @@ The web-site url is:<byte value="xd"/>
     </message>
     <message>
         <source>Classic messenger with booster</source>
-        <translation>Классический мессенджер с бустером</translation>
+        <translation>Классич. мессенджер с бустером</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -651,8 +651,8 @@ The web-site url is:<byte value="xd"/>
         <translation>Нечем поделиться: ни один символ текста нельзя нарисовать (для цифр и знаков нужны расширенные символы в параметрах).</translation>
     </message>
     <message>
-        <source>Give both custom texts, following the rules shown under them.</source>
-        <translation>Введите оба своих текста по правилам, указанным под ними.</translation>
+        <source>Give both custom texts, following the rules shown beside them.</source>
+        <translation>Введите оба своих текста по правилам, указанным рядом.</translation>
     </message>
     <message>
         <source>Message %1: %2 characters</source>

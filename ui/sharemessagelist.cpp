@@ -33,7 +33,7 @@ const char *const NothingDrawn = QT_TRANSLATE_NOOP(
     "ShareMessageList", "Nothing to share: none of the text's characters can be drawn (digits and "
                         "signs need extended characters, in Options).");
 const char *const FixCustomTexts = QT_TRANSLATE_NOOP(
-    "ShareMessageList", "Give both custom texts, following the rules shown under them.");
+    "ShareMessageList", "Give both custom texts, following the rules shown beside them.");
 
 // The status line: the engine's, or what the user can do about its problem.
 QString statusLine(const SharedPicture &shared)

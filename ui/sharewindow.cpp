@@ -90,6 +90,8 @@ QComboBox *makeChoiceList(QWidget *parent, const QString &name)
     auto *list = named(new QComboBox(parent), name);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(ListContentsLength);
+    // Short only where the window must be narrow: wherever there is room, the whole name shows.
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return list;
 }
 
@@ -159,12 +161,12 @@ ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground
     auto *choices = named(new QHBoxLayout(choicesPanel), QStringLiteral("ChoicesRow"));
     choices->setContentsMargins(0, 0, 0, 0);
     choices->setSpacing(8);
-    choices->addWidget(createStyleFrame(), 3);
-    choices->addWidget(createChatFrame(), 2);
+    choices->addWidget(createStyleFrame(), 7);
+    choices->addWidget(createChatFrame(), 5);
     m_picture = new SharePictureExport(grid, platform, this);
     m_picture->setPicks(background, foreground);
     m_picture->setPictureName(pictureName);
-    choices->addWidget(m_picture, 2);
+    choices->addWidget(m_picture, 4);
     m_choicesArea = new ChoicesArea(choicesPanel, this);
     column->addWidget(m_choicesArea);
     m_messages = new ShareMessageList(this);
@@ -224,8 +226,7 @@ QWidget *ShareWindow::createStyleFrame()
     auto *grid = new QGridLayout(frame);
     grid->setColumnStretch(2, 1);
 
-    grid->addWidget(
-        named(new QLabel(tr("Cells as:"), frame), QStringLiteral("StyleLabel")), 0, 0);
+    grid->addWidget(named(new QLabel(tr("Cells as:"), frame), QStringLiteral("StyleLabel")), 0, 0);
     m_styleCombo = makeChoiceList(frame, QStringLiteral("StyleCombo"));
     for (const StyleItem &item : StyleItems)
         m_styleCombo->addItem(tr(item.caption), shareStyleId(item.style));
@@ -244,9 +245,7 @@ QWidget *ShareWindow::createStyleFrame()
                              tr("%1 text problem").arg(QString(caption).remove(u'&').chopped(1)));
         grid->addWidget(label, gridRow, 0);
         grid->addWidget(box, gridRow, 1);
-        // Under the box, as wide as the frame allows: a sentence can take several lines, and
-        // the row takes no room while the text is accepted.
-        grid->addWidget(problem, gridRow + 1, 1, 1, 2);
+        grid->addWidget(problem, gridRow, 2);
         connect(box, &QLineEdit::textEdited, this, &ShareWindow::customTextEdited);
         connect(box, &QLineEdit::editingFinished, this, &ShareWindow::storeCustomTexts);
         return std::pair{box, problem};
@@ -254,7 +253,7 @@ QWidget *ShareWindow::createStyleFrame()
     std::tie(m_customFGBox, m_customFGProblemLabel) =
         addCustomRow(1, QStringLiteral("CustomFG"), tr("&Foreground:"));
     std::tie(m_customBGBox, m_customBGProblemLabel) =
-        addCustomRow(3, QStringLiteral("CustomBG"), tr("&Background:"));
+        addCustomRow(2, QStringLiteral("CustomBG"), tr("&Background:"));
 
     connect(m_styleCombo, &QComboBox::currentIndexChanged, this, &ShareWindow::styleChanged);
     return frame;
@@ -276,8 +275,7 @@ QWidget *ShareWindow::createChatFrame()
     auto *frame = named(new QGroupBox(tr("Chat"), this), QStringLiteral("ChatFrame"));
     auto *grid = new QGridLayout(frame);
 
-    grid->addWidget(
-        named(new QLabel(tr("Send to:"), frame), QStringLiteral("ChatLabel")), 0, 0);
+    grid->addWidget(named(new QLabel(tr("Send to:"), frame), QStringLiteral("ChatLabel")), 0, 0);
     m_chatCombo = makeChoiceList(frame, QStringLiteral("ChatCombo"));
     for (const ChatTarget &chat : ChatTargets::builtIn())
         m_chatCombo->addItem(chatName(chat), chat.id);
@@ -434,7 +432,7 @@ void ShareWindow::updateCustomControls()
     const bool custom = chosenStyle() == ShareStyle::Custom;
     m_customFGBox->setEnabled(custom);
     m_customBGBox->setEnabled(custom);
-    // Each custom text's broken rule under it; none while the style is not custom.
+    // Each custom text's broken rule beside it; none while the style is not custom.
     showSentence(m_customFGProblemLabel,
                  custom ? customTextProblemText(m_customFGBox->text()) : QString());
     showSentence(m_customBGProblemLabel,

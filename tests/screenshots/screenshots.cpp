@@ -36,7 +36,7 @@ void ShotContext::save(QWidget &widget, const QString &name)
 {
     // A layout can take a few rounds to settle (text wrapped at a new width asks for a new
     // height).
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 8; ++round)
         QApplication::processEvents();
     saveImage(widget.grab().toImage(), name);
 }

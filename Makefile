@@ -28,8 +28,8 @@ SANITIZER_OPTIONS = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_ini
 
 # The steps of a target run in the order written (CMake builds in parallel itself).
 .NOTPARALLEL:
-.PHONY: all bootstrap configure build programs run test bench screenshots package package-check \
-	check-reproducible clean format format-check test-sanitize test-clang fuzz FORCE
+.PHONY: all bootstrap configure build programs run test bench screenshots translations package \
+	package-check check-reproducible clean format format-check test-sanitize test-clang fuzz FORCE
 
 all: build
 
@@ -80,6 +80,11 @@ screenshots: bootstrap configure
 	@rm -rf $(BUILD_DIR)/screenshots $(BUILD_DIR)/screenshot-config
 	@QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$(abspath $(BUILD_DIR))/screenshot-config \
 		$(BUILD_DIR)/tests/screenshots/mosaigram-screenshots $(BUILD_DIR)/screenshots
+
+# Refreshes the translation files in i18n/ from the code: new texts arrive unfinished (the build
+# then fails until they are translated), texts gone from the code leave.
+translations: configure
+	@cmake --build $(BUILD_DIR) --target update_translations
 
 # The Debian package, $(BUILD_DIR)/mosaigram_<version>_<arch>.deb, built from debian/ by
 # dpkg-buildpackage (no root) in a copy of the sources; it runs the test suite unless

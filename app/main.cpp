@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "mosaigramversion.h"
 #include "programfont.h"
+#include "programlanguage.h"
 #include "programstyle.h"
 #include "qtplatform.h"
 
@@ -11,6 +12,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Before any window exists, so every text is built in the user's language.
+    installTranslations();
     QApplication::setApplicationName(QStringLiteral("Mosaigram Generator"));
     QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
     // The installed desktop entry's name, so the window manager matches window and entry.

@@ -19,9 +19,11 @@ const QList<ChatTarget> &ChatTargets::builtIn()
 {
     using enum LengthCounting;
     static const QList<ChatTarget> table = {
-        {QStringLiteral("classic"), QStringLiteral("Classic messenger"), NormalMessageLimit,
-         LineBreaks::Classic, Utf16Units, false},
-        {QStringLiteral("classic-booster"), QStringLiteral("Classic messenger with booster"),
+        {QStringLiteral("classic"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("ChatTarget", "Classic messenger")),
+         NormalMessageLimit, LineBreaks::Classic, Utf16Units, false},
+        {QStringLiteral("classic-booster"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("ChatTarget", "Classic messenger with booster")),
          BoostedMessageLimit, LineBreaks::Classic, Utf16Units, false},
         {QStringLiteral("discord"), QStringLiteral("Discord"), 2000, LineBreaks::Plain, Utf16Units,
          true},
@@ -47,14 +49,22 @@ const ChatTarget *ChatTargets::find(const QString &id)
 ChatTarget ChatTargets::custom(int limit)
 {
     Q_ASSERT(isValidCustomLimit(limit));
-    return {CustomId, QStringLiteral("Custom"), limit, LineBreaks::Plain};
+    return {CustomId, QString::fromUtf8(QT_TRANSLATE_NOOP("ChatTarget", "Custom")), limit,
+            LineBreaks::Plain};
+}
+
+const char *const ShortcodeWarningText =
+    QT_TRANSLATE_NOOP("ChatTarget", "%1 shows shortcodes such as :smiley: as text, not as emoji: "
+                                    "choose the emoji style for it.");
+
+bool warnsOfShortcodes(ShareStyle style, const ChatTarget &chat)
+{
+    return style == ShareStyle::Shortcodes && !chat.showsShortcodes;
 }
 
 QString shareStyleWarning(ShareStyle style, const ChatTarget &chat)
 {
-    if (style != ShareStyle::Shortcodes || chat.showsShortcodes)
+    if (!warnsOfShortcodes(style, chat))
         return {};
-    return QStringLiteral("%1 shows shortcodes such as :smiley: as text, not as emoji: choose "
-                          "the emoji style for it.")
-        .arg(chat.name);
+    return QString::fromUtf8(ShortcodeWarningText).arg(chat.name);
 }

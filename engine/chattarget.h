@@ -61,3 +61,7 @@ public:
 // Why a style does not suit a chat, as one sentence, or an empty string when it does: the
 // shortcodes style for a chat that shows shortcodes as text.
 QString shareStyleWarning(ShareStyle style, const ChatTarget &chat);
+// Whether that warning applies, and its English template (%1 the chat's name), translated by
+// the windows in the context "ChatTarget" like the built-in chats' names.
+bool warnsOfShortcodes(ShareStyle style, const ChatTarget &chat);
+extern const char *const ShortcodeWarningText;

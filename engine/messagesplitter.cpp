@@ -4,12 +4,20 @@
 #include <limits>
 #include <utility>
 
+const char *const LimitTooSmallText =
+    QT_TRANSLATE_NOOP("MessageSplit", "A limit of %1 characters is too small for a message: it "
+                                      "must be at least %2.");
+const char *const RowTooLongText =
+    QT_TRANSLATE_NOOP("MessageSplit", "A row of text line %1 is %2 characters long, over the "
+                                      "limit of %3 characters for one message: no split can "
+                                      "make it fit.");
+
 namespace
 {
 
 // The smallest limit: room for the CR LF that ends a classic picture even where its last row
 // has no cells.
-constexpr int SmallestLimit = 2;
+constexpr int SmallestLimit = SmallestMessageLimit;
 
 // The cost of a way to cut: messages first, then cuts between letter rows, then other cuts
 // inside a text line.
@@ -57,10 +65,7 @@ public:
         MessageSplit split;
         if (m_limit < SmallestLimit) {
             split.limit = m_limit;
-            split.error = QStringLiteral("A limit of %1 characters is too small for a message: "
-                                         "it must be at least %2.")
-                              .arg(m_limit)
-                              .arg(SmallestLimit);
+            split.error = QString::fromUtf8(LimitTooSmallText).arg(m_limit).arg(SmallestLimit);
             return split;
         }
         if (m_rows == 0)
@@ -69,9 +74,7 @@ public:
             split.rowLength = static_cast<int>(length(row, row + 1, false));
             split.limit = m_limit;
             split.textLine = m_lineOf[row] + 1;
-            split.error = QStringLiteral("A row of text line %1 is %2 characters long, over the "
-                                         "limit of %3 characters for one message: no split can "
-                                         "make it fit.")
+            split.error = QString::fromUtf8(RowTooLongText)
                               .arg(split.textLine)
                               .arg(split.rowLength)
                               .arg(m_limit);

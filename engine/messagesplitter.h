@@ -34,6 +34,13 @@
 // When one row alone is longer than the limit no split can help: the result then has no parts
 // and names the row's length, the limit and the row's text line. A limit under 2 is refused
 // too (every chat's is larger): a classic picture needs room for its final CR LF.
+// The split's refusals as English templates marked in the context "MessageSplit", for the
+// windows to show them translated: the limit and the smallest limit; the text line, the row's
+// length and the limit.
+inline constexpr int SmallestMessageLimit = 2;
+extern const char *const LimitTooSmallText;
+extern const char *const RowTooLongText;
+
 struct MessageSplit {
     QStringList parts; // in order; none for an empty picture or a row over the limit
     QString error;     // empty when the picture could be split

@@ -36,9 +36,9 @@ std::array<Preset, PresetTable::Slots> makeTable()
     });
 
     std::array<Preset, PresetTable::Slots> table{};
-    table[1] = {QStringLiteral("Big love heart"), heart, 1, 15, 11, 9};
-    table[2] = {QStringLiteral("LOL (Surprised)"), lol, 4, 15, 16, 6};
-    table[3] = {QStringLiteral("LOL (Funny)"), lol, 1, 15, 16, 6};
+    table[1] = {QStringLiteral(QT_TRANSLATE_NOOP("Preset", "Big love heart")), heart, 1, 15, 11, 9};
+    table[2] = {QStringLiteral(QT_TRANSLATE_NOOP("Preset", "LOL (Surprised)")), lol, 4, 15, 16, 6};
+    table[3] = {QStringLiteral(QT_TRANSLATE_NOOP("Preset", "LOL (Funny)")), lol, 1, 15, 16, 6};
     return table;
 }
 

@@ -2,33 +2,39 @@
 
 #include "emoticon.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 
 namespace Advice
 {
-const QString FitText = QStringLiteral(
+const QString FitText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Advice",
     "This message will fit into the MSN Messenger Instant Message Window Message Text-box with "
-    "no problems.");
-const QString WrapWarning = QStringLiteral(
+    "no problems."));
+const QString WrapWarning = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Advice",
     "Depending on the size of your Instant Message Window or your contacts Instant Message "
     "Window, MSN Messenger may wrap this Mosaigram.  This will cause it to display incorrectly, "
     "please make sure that your message is not too long on each line or this may happen, "
     "telling your contact to maximize his/her Instant Message Window will prevent this in most "
-    "cases, but still try to keep the length of one line down to 6 or 7 letters at the most.");
-const QString BoosterText = QStringLiteral(
+    "cases, but still try to keep the length of one line down to 6 or 7 letters at the most."));
+const QString BoosterText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Advice",
     "All of this Mosaigram will not fit into the message box of the MSN Messenger Instant "
     "Message Window Message Text-box.  If you use a program to boost your maximum message "
     "length to 1100 then this message will fit, otherwise you will need to reduce the size of "
     "the message to make the length of the results be below or equal to 400, or send it in "
-    "seperate parts (Several individual Mosaigrams).");
-const QString TooLongText = QStringLiteral(
+    "seperate parts (Several individual Mosaigrams)."));
+const QString TooLongText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Advice",
     "All of this Mosaigram will not fit into the message box of the MSN Messenger Instant "
     "Message Window Message Text-box.  It is also too large to fit EVEN if you have boosted your "
     "maximum message length to 1100, you will need to reduce the length of your message to make "
     "the length of the results be below or equal to 1100 (if you are using a message booster), "
     "reduce the length of your message to make the length of the results be below or equal to "
-    "400, or send it in seperate parts (Several individual Mosaigrams).");
+    "400, or send it in seperate parts (Several individual Mosaigrams)."));
 } // namespace Advice
 
 namespace
@@ -92,12 +98,13 @@ void writeCodes(const QString &gridText, const QString &backgroundCode,
     result.truncate(out - start);
 }
 
+// The advice as one text, made once per verdict: every result carries it.
 QString adviceFor(Fit fit)
 {
     switch (fit) {
     case Fit::FitsNormal: {
         static const QString fitAndWrap =
-            Advice::FitText + QStringLiteral("\r\n\r\n") + Advice::WrapWarning;
+            Advice::FitText + AdviceParagraphBreak + Advice::WrapWarning;
         return fitAndWrap;
     }
     case Fit::FitsBoosted:
@@ -109,6 +116,19 @@ QString adviceFor(Fit fit)
 }
 
 } // namespace
+
+QStringList adviceParagraphs(Fit fit)
+{
+    switch (fit) {
+    case Fit::FitsNormal:
+        return {Advice::FitText, Advice::WrapWarning};
+    case Fit::FitsBoosted:
+        return {Advice::BoosterText};
+    case Fit::TooLong:
+        return {Advice::TooLongText};
+    }
+    return {};
+}
 
 Fit fitForLength(int resultLength)
 {

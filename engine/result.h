@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Whether the result fits the messenger's message box: 400 characters normally, 1100 with a
 // message-length booster.
@@ -24,6 +25,12 @@ extern const QString WrapWarning;
 extern const QString BoosterText;
 extern const QString TooLongText;
 } // namespace Advice
+
+// The advice for a verdict, paragraph by paragraph, in English; each is marked for
+// translation (context "Advice"), so a window can show it in the user's language.
+QStringList adviceParagraphs(Fit fit);
+// Between two paragraphs of the advice: a blank line.
+inline constexpr QLatin1String AdviceParagraphBreak("\r\n\r\n");
 
 constexpr int NormalMessageLimit = 400;
 constexpr int BoostedMessageLimit = 1100;

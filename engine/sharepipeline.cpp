@@ -25,10 +25,13 @@ LineBreaks lineBreaksFor(const ShareFormat &format)
 
 } // namespace
 
+const char *const OneMessageText = QT_TRANSLATE_NOOP("SharedPicture", "Fits in one message");
+const char *const MessagesText = QT_TRANSLATE_NOOP("SharedPicture", "%1 messages");
+
 QString messageCountText(qsizetype parts)
 {
-    return parts == 1 ? QStringLiteral("Fits in one message")
-                      : QStringLiteral("%1 messages").arg(parts);
+    return parts == 1 ? QString::fromUtf8(OneMessageText)
+                      : QString::fromUtf8(MessagesText).arg(parts);
 }
 
 SharedPicture sharePicture(const MessageGrid &grid, int foreground, int background,
@@ -60,6 +63,7 @@ SharedPicture sharePicture(const MessageGrid &grid, int foreground, int backgrou
         } else {
             shared.problem = ShareProblem::RowTooLong;
             shared.error = split.error;
+            shared.refusedSplit = split;
             shared.status = split.error;
         }
     }

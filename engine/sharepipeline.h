@@ -2,6 +2,7 @@
 
 #include "chattarget.h"
 #include "messagegrid.h"
+#include "messagesplitter.h"
 #include "sharestyle.h"
 
 #include <QList>
@@ -37,7 +38,8 @@ struct SharedPicture {
     // With a chat: "Fits in one message", "N messages", or the sentence naming the row that is
     // too long (which is also the error). Empty without a chat or for a custom text's problem.
     QString status;
-    QString error; // the row-too-long sentence; empty otherwise
+    QString error;             // the row-too-long sentence; empty otherwise
+    MessageSplit refusedSplit; // with that error: the numbers it names
 
     bool hasCells() const { return problem != ShareProblem::NoCells; }
     // Whether the whole picture is there to be copied.
@@ -56,3 +58,6 @@ SharedPicture sharePicture(const MessageGrid &grid, int foreground, int backgrou
 
 // The status line of a picture cut into this many messages.
 QString messageCountText(qsizetype parts);
+// Its English templates, marked in the context "SharedPicture" (%1 the number of messages).
+extern const char *const OneMessageText;
+extern const char *const MessagesText;

@@ -133,36 +133,51 @@ CellTexts catalogueCellTexts(ShareStyle style, int foregroundPosition, int backg
             catalogueCellText(style, backgroundPosition)};
 }
 
-QString customTextProblem(const QString &text)
+const char *customTextProblemSource(const QString &text)
 {
     const QList<uint> characters = text.toUcs4();
     if (characters.isEmpty())
-        return QStringLiteral("The text is empty.");
+        return QT_TRANSLATE_NOOP("ShareStyle", "The text is empty.");
     if (characters.size() > MaxCustomTextLength)
-        return QStringLiteral("The text is longer than %1 characters.").arg(MaxCustomTextLength);
+        return QT_TRANSLATE_NOOP("ShareStyle", "The text is longer than %1 characters.");
     bool onlySpace = true;
     bool visible = false;
     for (uint c : characters) {
         if (isLineBreakOrControl(c))
-            return QStringLiteral("The text holds a line break or another control character.");
+            return QT_TRANSLATE_NOOP("ShareStyle",
+                                     "The text holds a line break or another control character.");
         if (isBidiControl(c))
-            return QStringLiteral("The text holds a right-to-left or left-to-right mark or "
-                                  "another direction control, which would mirror the picture "
-                                  "in chats.");
+            return QT_TRANSLATE_NOOP("ShareStyle",
+                                     "The text holds a right-to-left or left-to-right mark or "
+                                     "another direction control, which would mirror the picture "
+                                     "in chats.");
         if (isRightToLeft(c))
-            return QStringLiteral("The text holds a right-to-left letter (such as Hebrew or "
-                                  "Arabic): chats would lay the rows out right to left, "
-                                  "mirroring the picture.");
+            return QT_TRANSLATE_NOOP("ShareStyle",
+                                     "The text holds a right-to-left letter (such as Hebrew or "
+                                     "Arabic): chats would lay the rows out right to left, "
+                                     "mirroring the picture.");
         onlySpace = onlySpace && QChar::isSpace(c);
         visible = visible || (!QChar::isSpace(c) && !isInvisible(c));
     }
     if (onlySpace)
-        return QStringLiteral("The text is only white space.");
+        return QT_TRANSLATE_NOOP("ShareStyle", "The text is only white space.");
     if (!visible)
-        return QStringLiteral("The text shows nothing: it holds only invisible characters "
-                              "(zero-width, soft hyphens, combining marks or format "
-                              "characters).");
-    return {};
+        return QT_TRANSLATE_NOOP("ShareStyle",
+                                 "The text shows nothing: it holds only invisible characters "
+                                 "(zero-width, soft hyphens, combining marks or format "
+                                 "characters).");
+    return nullptr;
+}
+
+QString customTextProblem(const QString &text)
+{
+    const char *problem = customTextProblemSource(text);
+    return problem == nullptr ? QString() : fillCustomTextProblem(QString::fromUtf8(problem));
+}
+
+QString fillCustomTextProblem(const QString &sentence)
+{
+    return sentence.contains(u"%1") ? sentence.arg(MaxCustomTextLength) : sentence;
 }
 
 QString StyledPicture::lineBreak() const

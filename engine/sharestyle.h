@@ -41,6 +41,10 @@ constexpr int MaxCustomTextLength = 32;
 // hyphens); and holds no bidirectional control and no right-to-left letter, which would make
 // chats lay the rows out right to left, mirroring the picture.
 QString customTextProblem(const QString &text);
+// The same sentence as an English template marked in the context "ShareStyle" (nullptr when the
+// text is accepted), and the template filled in, for the windows to show it translated.
+const char *customTextProblemSource(const QString &text);
+QString fillCustomTextProblem(const QString &sentence);
 
 // How the rows of a shared picture are joined.
 //   Classic  CR LF after every row, and after the last row exactly where the grid has one, so

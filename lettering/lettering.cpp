@@ -1,5 +1,6 @@
 #include "lettering.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -47,7 +48,9 @@ struct RegisteredFile {
 
 QString unreadableFileMessage(const QString &path)
 {
-    return u"The font file \"%1\" cannot be read as a font."_s.arg(path);
+    return QCoreApplication::translate("Lettering",
+                                       "The font file \"%1\" cannot be read as a font.")
+        .arg(path);
 }
 
 // Opens the file's first face as a QFont; empty family on failure.
@@ -104,9 +107,11 @@ LetteringFont LetteringFont::open(const LetteringChoice &choice)
     lettering.m_choice = choice;
     lettering.m_fallback = std::make_shared<QHash<char32_t, bool>>();
     if (!LetteringChoice::isValidRows(choice.rows)) {
-        lettering.m_error = u"The height in cells must be a whole number from %1 to %2."_s
-                                .arg(LetteringChoice::MinRows)
-                                .arg(LetteringChoice::MaxRows);
+        lettering.m_error =
+            QCoreApplication::translate("Lettering",
+                                        "The height in cells must be a whole number from %1 to %2.")
+                .arg(LetteringChoice::MinRows)
+                .arg(LetteringChoice::MaxRows);
         return lettering;
     }
 
@@ -124,7 +129,9 @@ LetteringFont LetteringFont::open(const LetteringChoice &choice)
     } else {
         const QString family = choice.family.isEmpty() ? defaultLetteringFamily() : choice.family;
         if (!QFontDatabase::hasFamily(family)) {
-            lettering.m_error = u"The font \"%1\" is not installed."_s.arg(family);
+            lettering.m_error =
+                QCoreApplication::translate("Lettering", "The font \"%1\" is not installed.")
+                    .arg(family);
             return lettering;
         }
         lettering.m_choice.family = family;
@@ -345,10 +352,13 @@ LetteringResult LetteringFont::letter(const QString &text, const LayoutOptions &
 
 QString LetteringResult::tooLargeMessage() const
 {
-    return u"The lettered text would be %1 x %2 cells; at most %3 x %3 cells can be drawn. "
-           "Choose a smaller height in cells or a shorter text."_s.arg(width)
-               .arg(height)
-               .arg(MaxLetteringGridSide);
+    return QCoreApplication::translate("Lettering",
+                                       "The lettered text would be %1 x %2 cells; at most %3 x %3 "
+                                       "cells can be drawn. Choose a smaller height in cells "
+                                       "or a shorter text.")
+        .arg(width)
+        .arg(height)
+        .arg(MaxLetteringGridSide);
 }
 
 QString defaultLetteringFamily()

@@ -3,6 +3,7 @@
 #include "emoticon.h"
 #include "emoticonimages.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QLocale>
 #include <QPainter>
@@ -103,14 +104,17 @@ RenderedPicture renderMosaigram(const MessageGrid &grid, int backgroundPick, int
 
     const QList<QStringView> rows = gridRows(grid.GridText);
     if (rows.isEmpty())
-        return {{}, u"There is no Mosaigram to draw."_s};
+        return {{}, QCoreApplication::translate("Picture", "There is no Mosaigram to draw.")};
 
     const qint64 scale = options.scale;
     const auto [width, height] = pictureSize(rows, options.scale);
     if (width * height > MaxPixels)
         return {{},
-                u"The picture would be %1 x %2 pixels (%3 megapixels); the largest picture "
-                "drawn is %4 megapixels. Choose a smaller scale."_s.arg(width)
+                QCoreApplication::translate(
+                    "Picture", "The picture would be %1 x %2 pixels (%3 megapixels); the "
+                               "largest picture drawn is %4 megapixels. "
+                               "Choose a smaller scale.")
+                    .arg(width)
                     .arg(height)
                     .arg(megapixels(width * height), megapixels(MaxPixels))};
 
@@ -120,8 +124,10 @@ RenderedPicture renderMosaigram(const MessageGrid &grid, int backgroundPick, int
     QImage image(static_cast<int>(width), static_cast<int>(height), format);
     if (image.isNull())
         return {{},
-                u"There is not enough memory for a picture of %1 x %2 pixels."_s.arg(width).arg(
-                    height)};
+                QCoreApplication::translate(
+                    "Picture", "There is not enough memory for a picture of %1 x %2 pixels.")
+                    .arg(width)
+                    .arg(height)};
     image.fill(options.transparent ? QColor(Qt::transparent)
                                    : QColor::fromRgb(options.background.rgb()));
 

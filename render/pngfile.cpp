@@ -3,6 +3,7 @@
 #include "quotedtext.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,8 @@ namespace
 
 QString writeError(const QString &path, const QString &reason)
 {
-    return u"Cannot write %1: %2."_s.arg(quoted(QDir::toNativeSeparators(path)), reason);
+    return QCoreApplication::translate("Picture", "Cannot write %1: %2.")
+        .arg(quoted(QDir::toNativeSeparators(path)), reason);
 }
 
 QString systemReason(int error)

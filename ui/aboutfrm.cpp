@@ -18,8 +18,6 @@ namespace
 constexpr QSize ClientSize(400, 352);
 constexpr QSize LogoSize(400, 100);
 
-const QString VersionPrefix = QStringLiteral("Mosaigram Generator Program Version ");
-
 // A caption as a window label shows it: "&&" stands for one ampersand.
 QString shownCaption(const QString &caption)
 {
@@ -29,15 +27,15 @@ QString shownCaption(const QString &caption)
 QString thanksText()
 {
     return QStringList{
-        QStringLiteral("+ Beta Manager :"),
-        QStringLiteral("The Parlourbay Quality Team"),
+        AboutFrm::tr("+ Beta Manager :"),
+        AboutFrm::tr("The Parlourbay Quality Team"),
         QString(),
-        QStringLiteral("+ Beta Testers :"),
-        QStringLiteral("The Parlourbay Forum Members"),
-        QStringLiteral("The Forum Moderators"),
-        QStringLiteral("The Web-site Team"),
-        QStringLiteral("The Art Team (emoticon checks)"),
-        QStringLiteral("The Messenger Chat Regulars"),
+        AboutFrm::tr("+ Beta Testers :"),
+        AboutFrm::tr("The Parlourbay Forum Members"),
+        AboutFrm::tr("The Forum Moderators"),
+        AboutFrm::tr("The Web-site Team"),
+        AboutFrm::tr("The Art Team (emoticon checks)"),
+        AboutFrm::tr("The Messenger Chat Regulars"),
     }
         .join(u'\n');
 }
@@ -153,7 +151,7 @@ AboutFrm::AboutFrm(const QString &version, Platform &platform, QWidget &owner)
     : StandInWindow(owner), m_platform(platform)
 {
     setObjectName(QStringLiteral("AboutFrm"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(ClientSize);
     buildLabels(version);
     buildThanksBox();
@@ -166,7 +164,7 @@ void AboutFrm::buildLabels(const QString &version)
         makeLabel(this, QStringLiteral("LogoPic"), QString(), QRect(0, 0, ClientSize.width(), 103));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(LogoBanner());
-    logo->setAccessibleName(QStringLiteral("Mosaigram Generator"));
+    logo->setAccessibleName(tr("Mosaigram Generator"));
 
     const auto label = [this](const QString &name, const QString &caption, const QRect &place,
                               bool bold, Qt::Alignment alignment) {
@@ -182,23 +180,20 @@ void AboutFrm::buildLabels(const QString &version)
     constexpr Qt::Alignment Centred = Qt::AlignHCenter;
     constexpr Qt::Alignment Left = Qt::AlignLeft;
 
-    label(QStringLiteral("DescLabel"), VersionPrefix + version, QRect(0, 105, 401, 17), true,
-          Centred);
-    label(QStringLiteral("Label1"), QStringLiteral("Created for the Parlourbay web-site."),
+    label(QStringLiteral("DescLabel"), tr("Mosaigram Generator Program Version %1").arg(version),
+          QRect(0, 105, 401, 17), true, Centred);
+    label(QStringLiteral("Label1"), tr("Created for the Parlourbay web-site."),
           QRect(8, 120, 385, 17), true, Centred);
-    label(QStringLiteral("CreateLabel"), QStringLiteral("Authors : Design Team && Code Team"),
+    label(QStringLiteral("CreateLabel"), tr("Authors : Design Team && Code Team"),
           QRect(24, 144, 241, 17), false, Centred);
-    label(QStringLiteral("ProgramLabel"),
-          QStringLiteral("Program designed and created by : Parlourbay"), QRect(24, 168, 241, 17),
-          false, Centred);
-    label(QStringLiteral("PresetsLabel"), QStringLiteral("Presets designed by : The Art Team"),
+    label(QStringLiteral("ProgramLabel"), tr("Program designed and created by : Parlourbay"),
+          QRect(24, 168, 241, 17), false, Centred);
+    label(QStringLiteral("PresetsLabel"), tr("Presets designed by : The Art Team"),
           QRect(24, 192, 241, 17), false, Centred);
-    label(QStringLiteral("PatternsLabel"),
-          QStringLiteral("Letter patterns designed by : The Font Team"), QRect(24, 216, 241, 25),
-          false, Centred);
-    label(QStringLiteral("ThanksLabel"),
-          QStringLiteral("Special thanks to these people for their help:"), QRect(8, 256, 273, 17),
-          false, Left);
+    label(QStringLiteral("PatternsLabel"), tr("Letter patterns designed by : The Font Team"),
+          QRect(24, 216, 241, 25), false, Centred);
+    label(QStringLiteral("ThanksLabel"), tr("Special thanks to these people for their help:"),
+          QRect(8, 256, 273, 17), false, Left);
 }
 
 void AboutFrm::buildThanksBox()
@@ -226,28 +221,25 @@ QPushButton *AboutFrm::makeLinkButton(const QString &name, const QString &captio
 void AboutFrm::buildButtons()
 {
     // Enter presses the focused button; there is no default.
-    m_okBtn =
-        makeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), QRect(288, 320, 105, 25));
+    m_okBtn = makeButton(this, QStringLiteral("OKBtn"), tr("OK"), QRect(288, 320, 105, 25));
     connect(m_okBtn, &QPushButton::clicked, this, &QWidget::close);
 
     // Nothing checks for updates: the button stays greyed.
-    QPushButton *update =
-        makeButton(this, QStringLiteral("UpdateBtn"), QStringLiteral("Check for Update..."),
-                   QRect(288, 160, 105, 25));
+    QPushButton *update = makeButton(this, QStringLiteral("UpdateBtn"), tr("Check for Update..."),
+                                     QRect(288, 160, 105, 25));
     update->setEnabled(false);
 
-    QPushButton *online = makeLinkButton(
-        QStringLiteral("OnlineBtn"), QStringLiteral("Online Version..."), 192,
-        QStringLiteral("mosaigram.html"), QStringLiteral("Mosaigram Online Generator"));
+    QPushButton *online =
+        makeLinkButton(QStringLiteral("OnlineBtn"), tr("Online Version..."), 192,
+                       QStringLiteral("mosaigram.html"), tr("Mosaigram Online Generator"));
     // The FAQ page is not published yet, so its button stays greyed.
-    QPushButton *faq = makeLinkButton(QStringLiteral("FAQBtn"), QStringLiteral("FAQs..."), 224,
-                                      QStringLiteral("mosaigram/faq.html"), QStringLiteral("FAQ"));
+    QPushButton *faq = makeLinkButton(QStringLiteral("FAQBtn"), tr("FAQs..."), 224,
+                                      QStringLiteral("mosaigram/faq.html"), tr("FAQ"));
     faq->setEnabled(false);
-    QPushButton *forum =
-        makeLinkButton(QStringLiteral("ForumBtn"), QStringLiteral("Forums"), 256,
-                       QStringLiteral("forums/"), QStringLiteral("Parlourbay Forums"));
-    QPushButton *web = makeLinkButton(QStringLiteral("WebBtn"), QStringLiteral("Visit Web-site..."),
-                                      288, QString(), QStringLiteral("Parlourbay Web-site"));
+    QPushButton *forum = makeLinkButton(QStringLiteral("ForumBtn"), tr("Forums"), 256,
+                                        QStringLiteral("forums/"), tr("Parlourbay Forums"));
+    QPushButton *web = makeLinkButton(QStringLiteral("WebBtn"), tr("Visit Web-site..."), 288,
+                                      QString(), tr("Parlourbay Web-site"));
 
     auto *thanks = findChild<QPlainTextEdit *>(QStringLiteral("ThanksBox"));
     setTabOrder(m_okBtn, update);
@@ -270,10 +262,9 @@ void AboutFrm::OpenPage(const QString &page, const QString &fallbackTitle)
     m_platform.openUrl(address, this, [this, address, fallbackTitle](bool opened) {
         if (opened || !isVisible())
             return;
-        m_platform.showMessage(
-            QStringLiteral("Internet Explorer was not found in its default location on your "
-                           "computer system.\r\nThe web-site url is:\r\n\r\n") +
-                address,
-            fallbackTitle, Platform::MessageIcon::Information);
+        m_platform.showMessage(tr("Internet Explorer was not found in its default location on your "
+                                  "computer system.\r\nThe web-site url is:\r\n\r\n%1")
+                                   .arg(address),
+                               fallbackTitle, Platform::MessageIcon::Information);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "emoticon.h"
 #include "emoticonpictures.h"
+#include "enginetexts.h"
 
 #include <QAbstractItemView>
 #include <QStyle>
@@ -22,7 +23,7 @@ EmoticonPicker::EmoticonPicker(QWidget *parent, ListWidth listWidth)
     if (iconSize() != PictureSize)
         setIconSize(PictureSize);
     for (const Emoticon &entry : EmoticonCatalogue::entries())
-        addItem(EmoticonPictures::icon(entry.picture), entry.name);
+        addItem(EmoticonPictures::icon(entry.picture), emoticonName(entry));
 }
 
 void EmoticonPicker::showPopup()

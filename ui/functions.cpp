@@ -1,5 +1,6 @@
 #include "functions.h"
 
+#include "enginetexts.h"
 #include "lettering.h"
 #include "letteringpage.h"
 #include "refusals.h"
@@ -24,12 +25,12 @@ bool Functions::TranslateText(const QString &text)
             return letterWithFont(text, stored);
         if (m_translator(text, stored.layoutOptions(), m_grid))
             return true;
-        m_platform.showMessage(refusalMessage(TextRefusal::TooLong), QStringLiteral("Error"),
+        m_platform.showMessage(refusalText(TextRefusal::TooLong), tr("Error"),
                                Platform::MessageIcon::Exclamation);
         return false;
     } catch (...) {
-        m_platform.showMessage(QStringLiteral("An unknown error occured during translation."),
-                               QStringLiteral("Error"), Platform::MessageIcon::Critical);
+        m_platform.showMessage(tr("An unknown error occured during translation."), tr("Error"),
+                               Platform::MessageIcon::Critical);
         m_platform.exitNow(EXIT_FAILURE);
         return false;
     }
@@ -40,7 +41,7 @@ bool Functions::letterWithFont(const QString &text, const StoredOptions &stored)
     const LetteringFont font = LetteringFont::open(
         {stored.letteringFamily(), stored.letteringFile(), stored.letteringRows()});
     if (!font.isValid()) {
-        m_platform.showMessage(unusableFontMessage(font.error()), UnusableFontTitle,
+        m_platform.showMessage(unusableFontMessage(font.error()), unusableFontTitle(),
                                Platform::MessageIcon::Information);
         return false;
     }

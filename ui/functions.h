@@ -4,6 +4,7 @@
 #include "platform.h"
 #include "translator.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,8 @@ class StoredOptions;
 // preview), so each test starts from a fresh state.
 class Functions
 {
+    Q_DECLARE_TR_FUNCTIONS(Functions)
+
 public:
     using Translator = std::function<bool(const QString &, const LayoutOptions &, MessageGrid &)>;
 

@@ -21,8 +21,6 @@ namespace
 
 // Latin, Cyrillic and a Chinese character: what block letters cannot draw shows at once.
 const QString SampleText = u"Aa Жж 字"_s;
-const QString FontFileTitle = u"Font File"_s;
-const QString FontFileFilter = u"Fonts (*.ttf *.otf *.ttc);;All files (*)"_s;
 
 // The grid drawn as squares: filled cells in the text colour on the base colour, as large as
 // the box allows.
@@ -50,28 +48,32 @@ QPixmap sampleCells(const MessageGrid &grid, const QSize &box, const QPalette &p
 
 } // namespace
 
-const QString UnusableFontTitle = u"Font Not Available"_s;
+QString unusableFontTitle()
+{
+    return LetteringPage::tr("Font Not Available");
+}
 
 QString unusableFontMessage(const QString &reason)
 {
-    return reason + u"\nChoose another font on the Lettering page of the Options."_s;
+    return reason + u'\n' +
+           LetteringPage::tr("Choose another font on the Lettering page of the Options.");
 }
 
 LetteringPage::LetteringPage(Platform &platform, QWidget *parent)
     : QWidget(parent), m_platform(platform)
 {
-    m_blockRadio = placeControl(new QRadioButton(u"Block letters (A to Z)"_s, this),
+    m_blockRadio = placeControl(new QRadioButton(tr("Block letters (A to Z)"), this),
                                 u"BlockLettersRadio"_s, QRect(8, 4, 353, 17));
-    m_fontRadio = placeControl(new QRadioButton(u"Letters from a font:"_s, this),
+    m_fontRadio = placeControl(new QRadioButton(tr("Letters from a font:"), this),
                                u"FontLettersRadio"_s, QRect(8, 24, 353, 17));
     auto *mode = new QButtonGroup(this);
     mode->addButton(m_blockRadio);
     mode->addButton(m_fontRadio);
 
     m_fileBtn =
-        makeButton(this, u"LetteringFontFileBtn"_s, u"Font File..."_s, QRect(240, 43, 121, 25));
+        makeButton(this, u"LetteringFontFileBtn"_s, tr("Font File..."), QRect(240, 43, 121, 25));
     QLabel *rowsLabel =
-        makeLabel(this, u"LetteringRowsLabel"_s, u"Height in cells:"_s, QRect(24, 75, 89, 17));
+        makeLabel(this, u"LetteringRowsLabel"_s, tr("Height in cells:"), QRect(24, 75, 89, 17));
     m_rowsSpin = placeControl(new QSpinBox(this), u"LetteringRowsSpin"_s, QRect(120, 72, 57, 22));
     m_rowsSpin->setRange(LetteringChoice::MinRows, LetteringChoice::MaxRows);
     nameWithLabel(rowsLabel, m_rowsSpin);
@@ -80,9 +82,9 @@ LetteringPage::LetteringPage(Platform &platform, QWidget *parent)
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setWordWrap(true);
     m_sample->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_sample->setAccessibleName(u"Sample"_s);
+    m_sample->setAccessibleName(tr("Sample"));
     m_defaultsBtn =
-        makeButton(this, u"LetDefBtn"_s, u"Restore Defaults"_s, QRect(128, 144, 113, 25));
+        makeButton(this, u"LetDefBtn"_s, tr("Restore Defaults"), QRect(128, 144, 113, 25));
 
     connect(m_blockRadio, &QRadioButton::toggled, this, &LetteringPage::updateControls);
     connect(m_fileBtn, &QPushButton::clicked, this, &LetteringPage::chooseFontFile);
@@ -128,7 +130,7 @@ void LetteringPage::makeFontCombo()
 {
     m_fontCombo =
         placeControl(new QFontComboBox(this), u"LetteringFontCombo"_s, QRect(24, 44, 209, 22));
-    m_fontCombo->setAccessibleName(u"Font"_s);
+    m_fontCombo->setAccessibleName(tr("Font"));
     {
         const QSignalBlocker blockCombo(m_fontCombo);
         m_fontCombo->setCurrentFont(QFont(m_family));
@@ -169,7 +171,8 @@ QList<QWidget *> LetteringPage::keyboardOrder() const
 void LetteringPage::chooseFontFile()
 {
     const QString start = m_fontFile.isEmpty() ? QString() : QFileInfo(m_fontFile).absolutePath();
-    const QString file = m_platform.chooseOpenFile(FontFileTitle, start, FontFileFilter);
+    const QString file = m_platform.chooseOpenFile(tr("Font File"), start,
+                                                   tr("Fonts (*.ttf *.otf *.ttc);;All files (*)"));
     if (file.isEmpty())
         return;
     m_fontFile = file;

@@ -13,7 +13,7 @@ class QSpinBox;
 
 // What the user is told when the stored font cannot be used (it is no longer installed, or its
 // file is gone): the reason, naming the font, and where to choose another.
-extern const QString UnusableFontTitle;
+QString unusableFontTitle();
 QString unusableFontMessage(const QString &reason);
 
 // The Options window's Lettering page: block letters (the default) or letters from a font,

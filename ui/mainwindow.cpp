@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
+#include "enginetexts.h"
 #include "functions.h"
 #include "limitedtextedit.h"
 #include "optionsfrm.h"
@@ -50,8 +51,13 @@ QRect fromTwips(int left, int top, int width, int height)
 }
 
 const QSize ClientSize(9135 / TwipsPerPixel, 6030 / TwipsPerPixel);
-const QString None = QStringLiteral("{none}");
 const QString Zero = QStringLiteral("0");
+
+// What the unrecognised list and the information box show when there is nothing to show.
+QString noneText()
+{
+    return Main::tr("{none}");
+}
 
 // The program's version as major.minor.revision, each in plain decimal.
 QString programVersion()
@@ -156,7 +162,7 @@ QString presetName(const QString &rows, qint16 background, qint16 foreground)
         const Preset &preset = PresetTable::slot(slot);
         if (preset.PresetRows == rows && preset.PresetBG == background &&
             preset.PresetFG == foreground)
-            return preset.Description;
+            return presetDescription(preset);
     }
     return {};
 }
@@ -169,7 +175,7 @@ Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     m_appVersion = programVersion();
     m_appStage = QString();
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Mosaigram Generator v") + m_appVersion + m_appStage);
+    setWindowTitle(tr("Mosaigram Generator v%1").arg(m_appVersion + m_appStage));
     setWindowIcon(EmoticonPictures::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -220,18 +226,17 @@ void Main::createMenus()
         return action;
     };
 
-    QMenu *fileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    m_fileMenuShare =
-        addItem(fileMenu, QStringLiteral("FileMenu_Share"), QStringLiteral("&Share..."));
+    QMenu *fileMenu = addMenu(QStringLiteral("FileMenu"), tr("&File"));
+    m_fileMenuShare = addItem(fileMenu, QStringLiteral("FileMenu_Share"), tr("&Share..."));
     m_fileMenuShare->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     fileMenu->addSeparator();
-    m_fileMenuQuit = addItem(fileMenu, QStringLiteral("FileMenu_Quit"), QStringLiteral("&Quit"));
-    QMenu *viewMenu = addMenu(QStringLiteral("ViewMenu"), QStringLiteral("&View"));
-    m_viewMenuPrev = addItem(viewMenu, QStringLiteral("ViewMenu_Prev"), QStringLiteral("&Preview"));
+    m_fileMenuQuit = addItem(fileMenu, QStringLiteral("FileMenu_Quit"), tr("&Quit"));
+    QMenu *viewMenu = addMenu(QStringLiteral("ViewMenu"), tr("&View"));
+    m_viewMenuPrev = addItem(viewMenu, QStringLiteral("ViewMenu_Prev"), tr("&Preview"));
     m_viewMenuPrev->setCheckable(true);
-    m_viewMenuOpt = addItem(viewMenu, QStringLiteral("ViewMenu_Opt"), QStringLiteral("&Options"));
-    QMenu *helpMenu = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
-    m_helpMenuAbt = addItem(helpMenu, QStringLiteral("HelpMenu_Abt"), QStringLiteral("&About"));
+    m_viewMenuOpt = addItem(viewMenu, QStringLiteral("ViewMenu_Opt"), tr("&Options"));
+    QMenu *helpMenu = addMenu(QStringLiteral("HelpMenu"), tr("&Help"));
+    m_helpMenuAbt = addItem(helpMenu, QStringLiteral("HelpMenu_Abt"), tr("&About"));
 
     connect(m_fileMenuShare, &QAction::triggered, this, &Main::FileMenu_Share_Click);
     connect(m_fileMenuQuit, &QAction::triggered, this, &Main::FileMenu_Quit_Click);
@@ -242,9 +247,8 @@ void Main::createMenus()
 
 void Main::createTextFrame(QWidget *client)
 {
-    QGroupBox *frame =
-        makeFrame(client, QStringLiteral("TextFrame"), QStringLiteral("Text to Translate"),
-                  fromTwips(120, 120, 4215, 2295));
+    QGroupBox *frame = makeFrame(client, QStringLiteral("TextFrame"), tr("Text to Translate"),
+                                 fromTwips(120, 120, 4215, 2295));
 
     m_transText = placeControl(new LimitedTextEdit(MaxTextLength, frame),
                                QStringLiteral("TransText"), fromTwips(120, 240, 3975, 1455));
@@ -253,12 +257,12 @@ void Main::createTextFrame(QWidget *client)
     m_transText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_transText->setTabChangesFocus(true);
 
-    m_clearBtn = makeButton(frame, QStringLiteral("ClearBtn"), QStringLiteral("Clear"),
-                            fromTwips(120, 1800, 735, 375));
+    m_clearBtn =
+        makeButton(frame, QStringLiteral("ClearBtn"), tr("Clear"), fromTwips(120, 1800, 735, 375));
     m_clearBtn->setEnabled(false);
-    m_presetBtn = makeButton(frame, QStringLiteral("PresetBtn"), QStringLiteral("Load Preset"),
+    m_presetBtn = makeButton(frame, QStringLiteral("PresetBtn"), tr("Load Preset"),
                              fromTwips(960, 1800, 1095, 375));
-    m_goBtn = makeButton(frame, QStringLiteral("GoBtn"), QStringLiteral("Generate Mosaigram"),
+    m_goBtn = makeButton(frame, QStringLiteral("GoBtn"), tr("Generate Mosaigram"),
                          fromTwips(2160, 1800, 1935, 375));
 
     connect(m_transText, &QPlainTextEdit::textChanged, this, &Main::TransText_Change);
@@ -270,17 +274,15 @@ void Main::createTextFrame(QWidget *client)
 void Main::createEmoticonFrame(QWidget *client)
 {
     using ListWidth = EmoticonPicker::ListWidth;
-    QGroupBox *frame = makeFrame(client, QStringLiteral("EmotiFrame"), QStringLiteral("Emoticons"),
+    QGroupBox *frame = makeFrame(client, QStringLiteral("EmotiFrame"), tr("Emoticons"),
                                  fromTwips(120, 2520, 4215, 1215));
-    QLabel *fgLabel =
-        makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Foreground Emoticon:"),
-                  fromTwips(135, 315, 1575, 255));
+    QLabel *fgLabel = makeLabel(frame, QStringLiteral("Label1"), tr("Foreground Emoticon:"),
+                                fromTwips(135, 315, 1575, 255));
     m_fgCombo = makeEmoticonPicker(frame, QStringLiteral("FGCombo"),
                                    fromTwips(1800, 240, 2295, 375), ListWidth::FitsNames);
     nameWithLabel(fgLabel, m_fgCombo);
-    QLabel *bgLabel =
-        makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Background Emoticon:"),
-                  fromTwips(135, 780, 1635, 255));
+    QLabel *bgLabel = makeLabel(frame, QStringLiteral("Label2"), tr("Background Emoticon:"),
+                                fromTwips(135, 780, 1635, 255));
     m_bgCombo = makeEmoticonPicker(frame, QStringLiteral("BGCombo"),
                                    fromTwips(1800, 720, 2295, 375), ListWidth::FitsNames);
     nameWithLabel(bgLabel, m_bgCombo);
@@ -288,7 +290,7 @@ void Main::createEmoticonFrame(QWidget *client)
 
 void Main::createResultFrame(QWidget *client)
 {
-    QGroupBox *frame = makeFrame(client, QStringLiteral("ResFrame"), QStringLiteral("Results"),
+    QGroupBox *frame = makeFrame(client, QStringLiteral("ResFrame"), tr("Results"),
                                  fromTwips(4440, 120, 4575, 3615));
     // No word wrap: each grid row stays one line. A copy is the result text exactly, with the
     // CR LF line breaks "Results length" counts.
@@ -302,32 +304,33 @@ void Main::createResultFrame(QWidget *client)
 
 void Main::createStatisticsFrame(QWidget *client)
 {
-    QGroupBox *frame = makeFrame(client, QStringLiteral("StatsFrame"), QStringLiteral("Statistics"),
+    QGroupBox *frame = makeFrame(client, QStringLiteral("StatsFrame"), tr("Statistics"),
                                  fromTwips(120, 3840, 8895, 2055));
 
     // The five counts: a label at the left, its box at twips 2280, one row every 360 twips.
     struct CountRow {
         const char16_t *label;
-        const char16_t *caption;
+        const char *caption;
         int labelWidth;
         const char16_t *box;
         QLineEdit *Main::*member;
     };
     const CountRow rows[] = {
-        {u"TxtLengthLabel", u"Text length:", 855, u"TxtLengthBox", &Main::m_txtLengthBox},
-        {u"ResLengthLabel", u"Results length:", 1095, u"ResLengthBox", &Main::m_resLengthBox},
-        {u"TtlEmotiUsedLabel", u"Total Emoticons used:", 1695, u"TtlEmotiUsedBox",
+        {u"TxtLengthLabel", QT_TR_NOOP("Text length:"), 855, u"TxtLengthBox",
+         &Main::m_txtLengthBox},
+        {u"ResLengthLabel", QT_TR_NOOP("Results length:"), 1095, u"ResLengthBox",
+         &Main::m_resLengthBox},
+        {u"TtlEmotiUsedLabel", QT_TR_NOOP("Total Emoticons used:"), 1695, u"TtlEmotiUsedBox",
          &Main::m_ttlEmotiUsedBox},
-        {u"EmotiBGUsedLabel", u"Background Emoticons used:", 2175, u"EmotiBGUsedBox",
+        {u"EmotiBGUsedLabel", QT_TR_NOOP("Background Emoticons used:"), 2175, u"EmotiBGUsedBox",
          &Main::m_emotiBGUsedBox},
-        {u"EmotiFGUsedLabel", u"Foreground Emoticons used:", 2055, u"EmotiFGUsedBox",
+        {u"EmotiFGUsedLabel", QT_TR_NOOP("Foreground Emoticons used:"), 2055, u"EmotiFGUsedBox",
          &Main::m_emotiFGUsedBox},
     };
     int top = 240;
     for (const CountRow &row : rows) {
-        QLabel *label =
-            makeLabel(frame, QString::fromUtf16(row.label), QString::fromUtf16(row.caption),
-                      fromTwips(120, top, row.labelWidth, 255));
+        QLabel *label = makeLabel(frame, QString::fromUtf16(row.label), tr(row.caption),
+                                  fromTwips(120, top, row.labelWidth, 255));
         this->*row.member = makeDisplayBox(frame, QString::fromUtf16(row.box), Zero,
                                            Qt::AlignHCenter, fromTwips(2280, top, 975, 285));
         nameWithLabel(label, this->*row.member);
@@ -335,16 +338,16 @@ void Main::createStatisticsFrame(QWidget *client)
     }
 
     QLabel *unRecogLabel =
-        makeLabel(frame, QStringLiteral("UnRecogLabel"),
-                  QStringLiteral("Un-recognised characters:"), fromTwips(3480, 240, 1935, 255));
-    m_unRecogBox = makeDisplayBox(frame, QStringLiteral("UnRecogBox"), None, Qt::AlignLeft,
+        makeLabel(frame, QStringLiteral("UnRecogLabel"), tr("Un-recognised characters:"),
+                  fromTwips(3480, 240, 1935, 255));
+    m_unRecogBox = makeDisplayBox(frame, QStringLiteral("UnRecogBox"), noneText(), Qt::AlignLeft,
                                   fromTwips(5400, 240, 3375, 285));
     m_unRecogBox->setLayoutDirection(Qt::LeftToRight);
     nameWithLabel(unRecogLabel, m_unRecogBox);
-    showUnrecognised(None);
-    QLabel *infoLabel = makeLabel(frame, QStringLiteral("InfoLabel"),
-                                  QStringLiteral("Information:"), fromTwips(3480, 600, 855, 255));
-    m_infoBox = makeReadOnlyText(new QPlainTextEdit(frame), QStringLiteral("InfoBox"), None,
+    showUnrecognised(noneText());
+    QLabel *infoLabel = makeLabel(frame, QStringLiteral("InfoLabel"), tr("Information:"),
+                                  fromTwips(3480, 600, 855, 255));
+    m_infoBox = makeReadOnlyText(new QPlainTextEdit(frame), QStringLiteral("InfoBox"), noneText(),
                                  fromTwips(3480, 840, 5295, 1095));
     m_infoBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_infoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -377,8 +380,8 @@ void Main::Generate()
 {
     const QString text = m_transText->crLfText();
     if (text.isEmpty()) {
-        m_platform.showMessage(refusalMessage(TextRefusal::Empty),
-                               QStringLiteral("Text to translate is not present"),
+        m_platform.showMessage(refusalText(TextRefusal::Empty),
+                               tr("Text to translate is not present"),
                                Platform::MessageIcon::Information);
         return;
     }
@@ -437,8 +440,8 @@ void Main::showResult(int background, int foreground)
     m_ttlEmotiUsedBox->setText(QString::number(result.TotalUsed));
     m_emotiFGUsedBox->setText(QString::number(result.ForegroundUsed));
     m_emotiBGUsedBox->setText(QString::number(result.BackgroundUsed));
-    showUnrecognised(result.UnrecognisedText);
-    m_infoBox->setPlainText(result.AdviceText);
+    showUnrecognised(grid.Unrecognised.isEmpty() ? noneText() : result.UnrecognisedText);
+    m_infoBox->setPlainText(adviceText(result.Verdict));
 
     updateOpenPreview();
     refreshOpenShare();
@@ -486,8 +489,8 @@ void Main::Clear()
     m_ttlEmotiUsedBox->setText(Zero);
     m_emotiBGUsedBox->setText(Zero);
     m_emotiFGUsedBox->setText(Zero);
-    showUnrecognised(None);
-    m_infoBox->setPlainText(None);
+    showUnrecognised(noneText());
+    m_infoBox->setPlainText(noneText());
 
     m_functions.grid().clear();
     setPictureName({});

@@ -24,8 +24,11 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString ColourDialogTitle = QStringLiteral("Select Colour...");
-const QString ErrorTitle = QStringLiteral("Error");
+// The colour button's caption, which is also the colour dialog's title.
+QString colourDialogTitle()
+{
+    return OptionsFrm::tr("Select Colour...");
+}
 
 enum Page { GeneralPage, PresetsPage, TextOptionsPage, PreviewOptionsPage, LetteringTabPage };
 
@@ -68,7 +71,7 @@ QString unusableValueLine(const QString &key, const QString &found)
 {
     constexpr int Shown = 40;
     const QString value = found.size() > Shown ? found.left(Shown) + QStringLiteral("...") : found;
-    return QStringLiteral("%1 holds \"%2\" in %3; its default is shown instead.")
+    return OptionsFrm::tr("%1 holds \"%2\" in %3; its default is shown instead.")
         .arg(key, value, QDir::toNativeSeparators(StoredOptions::filePath()));
 }
 
@@ -83,7 +86,7 @@ OptionsFrm::OptionsFrm(Platform &platform, QWidget &owner)
     : StandInWindow(owner), m_platform(platform)
 {
     setObjectName(QStringLiteral("OptionsFrm"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFixedSize(401, 249);
 
     buildWindow();
@@ -109,12 +112,11 @@ void OptionsFrm::buildWindow()
         QString caption;
         QString toolTip;
     } tabs[PageCount] = {
-        {QStringLiteral("General"), QStringLiteral("Basic options.")},
-        {QStringLiteral("Presets"), QStringLiteral("Preset Mosaigram options")},
-        {QStringLiteral("Text Options"), QStringLiteral("Mosaigram text options.")},
-        {QStringLiteral("Preview Options"),
-         QStringLiteral("Options related to the preview window.")},
-        {QStringLiteral("Lettering"), QStringLiteral("Block letters or letters from a font.")},
+        {tr("General"), tr("Basic options.")},
+        {tr("Presets"), tr("Preset Mosaigram options")},
+        {tr("Text Options"), tr("Mosaigram text options.")},
+        {tr("Preview Options"), tr("Options related to the preview window.")},
+        {tr("Lettering"), tr("Block letters or letters from a font.")},
     };
     for (const auto &tab : tabs) {
         const int index = m_optTabs->addTab(new QWidget(m_optTabs), tab.caption);
@@ -136,12 +138,11 @@ void OptionsFrm::buildWindow()
 
     // Enter presses none of the buttons, and Esc closes nothing: the window is a plain widget,
     // not a QDialog.
-    m_cancelBtn = makeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
-                             QRect(64, 216, 105, 25));
-    m_apllyBtn = makeButton(this, QStringLiteral("ApllyBtn"), QStringLiteral("Apply"),
-                            QRect(176, 216, 105, 25));
-    m_okBtn =
-        makeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), QRect(288, 216, 105, 25));
+    m_cancelBtn =
+        makeButton(this, QStringLiteral("CancelBtn"), tr("Cancel"), QRect(64, 216, 105, 25));
+    m_apllyBtn =
+        makeButton(this, QStringLiteral("ApllyBtn"), tr("Apply"), QRect(176, 216, 105, 25));
+    m_okBtn = makeButton(this, QStringLiteral("OKBtn"), tr("OK"), QRect(288, 216, 105, 25));
     setKeyboardOrder();
 
     connect(m_optTabs, &QTabWidget::currentChanged, this, &OptionsFrm::OptTabs_Click);
@@ -156,25 +157,22 @@ void OptionsFrm::buildWindow()
 
 void OptionsFrm::buildGeneralPage(QWidget *page)
 {
-    QLabel *fgLabel =
-        makeLabel(page, QStringLiteral("Label2"), QStringLiteral("Default foreground Emoticon:"),
-                  QRect(9, 21, 141, 17));
+    QLabel *fgLabel = makeLabel(page, QStringLiteral("Label2"), tr("Default foreground Emoticon:"),
+                                QRect(9, 21, 141, 17));
     m_fgCombo = makeEmoticonPicker(page, QStringLiteral("FGCombo"), QRect(208, 16, 153, 22));
     nameWithLabel(fgLabel, m_fgCombo);
-    QLabel *bgLabel =
-        makeLabel(page, QStringLiteral("Label1"), QStringLiteral("Default background Emoticon:"),
-                  QRect(9, 52, 147, 17));
+    QLabel *bgLabel = makeLabel(page, QStringLiteral("Label1"), tr("Default background Emoticon:"),
+                                QRect(9, 52, 147, 17));
     m_bgCombo = makeEmoticonPicker(page, QStringLiteral("BGCombo"), QRect(208, 48, 153, 22));
     nameWithLabel(bgLabel, m_bgCombo);
-    m_genDefBtn = makeButton(page, QStringLiteral("GenDefBtn"), QStringLiteral("Restore Defaults"),
+    m_genDefBtn = makeButton(page, QStringLiteral("GenDefBtn"), tr("Restore Defaults"),
                              QRect(128, 144, 113, 25));
 }
 
 void OptionsFrm::buildPresetsPage(QWidget *page)
 {
-    QLabel *note =
-        makeLabel(page, QStringLiteral("Label3"),
-                  QStringLiteral("No preset options are available yet."), QRect(0, 80, 369, 17));
+    QLabel *note = makeLabel(page, QStringLiteral("Label3"),
+                             tr("No preset options are available yet."), QRect(0, 80, 369, 17));
     note->setAlignment(Qt::AlignCenter);
     // Greyed like disabled text: there is nothing to change on this page.
     note->setEnabled(false);
@@ -182,29 +180,25 @@ void OptionsFrm::buildPresetsPage(QWidget *page)
 
 void OptionsFrm::buildTextOptionsPage(QWidget *page)
 {
-    m_showLeftCheck =
-        placeCheck(page, QStringLiteral("ShowLeftCheck"),
-                   QStringLiteral("Create a margin at the left and right sides of the Mosaigram."),
-                   QRect(8, 16, 353, 17));
-    m_showTopCheck =
-        placeCheck(page, QStringLiteral("ShowTopCheck"),
-                   QStringLiteral("Create a margin at the top and bottom sides of the Mosaigram."),
-                   QRect(8, 40, 353, 17));
-    m_spaceLineCheck =
-        placeCheck(page, QStringLiteral("SpaceLineCheck"),
-                   QStringLiteral("Create a small space inbetween each line of the Mosaigram."),
-                   QRect(8, 64, 353, 17));
-    m_extCharsCheck =
-        placeCheck(page, QStringLiteral("ExtCharsCheck"),
-                   QStringLiteral("Draw digits and punctuation too."), QRect(8, 88, 353, 17));
-    m_txtOptDefBtn = makeButton(page, QStringLiteral("TxtOptDefBtn"),
-                                QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
+    m_showLeftCheck = placeCheck(
+        page, QStringLiteral("ShowLeftCheck"),
+        tr("Create a margin at the left and right sides of the Mosaigram."), QRect(8, 16, 353, 17));
+    m_showTopCheck = placeCheck(page, QStringLiteral("ShowTopCheck"),
+                                tr("Create a margin at the top and bottom sides of the Mosaigram."),
+                                QRect(8, 40, 353, 17));
+    m_spaceLineCheck = placeCheck(page, QStringLiteral("SpaceLineCheck"),
+                                  tr("Create a small space inbetween each line of the Mosaigram."),
+                                  QRect(8, 64, 353, 17));
+    m_extCharsCheck = placeCheck(page, QStringLiteral("ExtCharsCheck"),
+                                 tr("Draw digits and punctuation too."), QRect(8, 88, 353, 17));
+    m_txtOptDefBtn = makeButton(page, QStringLiteral("TxtOptDefBtn"), tr("Restore Defaults"),
+                                QRect(128, 144, 113, 25));
 }
 
 void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
 {
-    QLabel *colourLabel = makeLabel(page, QStringLiteral("BGLabel"),
-                                    QStringLiteral("Background Colour:"), QRect(9, 22, 97, 17));
+    QLabel *colourLabel =
+        makeLabel(page, QStringLiteral("BGLabel"), tr("Background Colour:"), QRect(9, 22, 97, 17));
     m_colourShape =
         placeControl(new QFrame(page), QStringLiteral("ColourShape"), QRect(168, 16, 57, 24));
     nameWithLabel(colourLabel, m_colourShape);
@@ -215,9 +209,9 @@ void OptionsFrm::buildPreviewOptionsPage(QWidget *page)
     m_colourShape->setPalette(outline);
     setSwatchColour(Qt::white);
     m_colorBtn =
-        makeButton(page, QStringLiteral("ColorBtn"), ColourDialogTitle, QRect(232, 16, 128, 25));
-    m_prevDefBtn = makeButton(page, QStringLiteral("PrevDefBtn"),
-                              QStringLiteral("Restore Defaults"), QRect(128, 144, 113, 25));
+        makeButton(page, QStringLiteral("ColorBtn"), colourDialogTitle(), QRect(232, 16, 128, 25));
+    m_prevDefBtn = makeButton(page, QStringLiteral("PrevDefBtn"), tr("Restore Defaults"),
+                              QRect(128, 144, 113, 25));
 }
 
 // The strip, the controls of the page on show (the hidden pages drop out of the chain), then
@@ -302,8 +296,7 @@ bool OptionsFrm::LoadSettings()
 
     if (unusable.isEmpty())
         return true;
-    showError(QStringLiteral("An error was encountered while loading the settings.\n") +
-              unusable.join(u'\n'));
+    showError(tr("An error was encountered while loading the settings.\n") + unusable.join(u'\n'));
     return false;
 }
 
@@ -320,7 +313,7 @@ void OptionsFrm::loadLettering(const StoredOptions &stored, QStringList &unusabl
     // The stored font is gone: said at once, as Generate says it, so the user picks another.
     const QString problem = m_letteringPage->fontProblem();
     if (!problem.isEmpty())
-        m_platform.showMessage(unusableFontMessage(problem), UnusableFontTitle,
+        m_platform.showMessage(unusableFontMessage(problem), unusableFontTitle(),
                                Platform::MessageIcon::Information);
 }
 
@@ -340,7 +333,7 @@ void OptionsFrm::setSwatchColour(const QColor &colour)
 
 void OptionsFrm::showError(const QString &message)
 {
-    m_platform.showMessage(message, ErrorTitle, Platform::MessageIcon::Critical);
+    m_platform.showMessage(message, tr("Error"), Platform::MessageIcon::Critical);
 }
 
 void OptionsFrm::OKBtn_Click()
@@ -387,7 +380,7 @@ void OptionsFrm::PrevDefBtn_Click()
 // A cancelled dialog answers the colour it was opened on, so the swatch keeps its colour.
 void OptionsFrm::ColorBtn_Click()
 {
-    const QColor chosen = m_platform.chooseColour(swatchColour(), ColourDialogTitle);
+    const QColor chosen = m_platform.chooseColour(swatchColour(), colourDialogTitle());
     if (chosen.isValid())
         setSwatchColour(chosen);
 }

@@ -1,6 +1,7 @@
 #include "presetfrm.h"
 
 #include "controls.h"
+#include "enginetexts.h"
 #include "presets.h"
 
 #include <QHeaderView>
@@ -18,7 +19,7 @@ constexpr int DescriptionColumnWidth = 338;
 PresetFrm::PresetFrm(QWidget &owner) : StandInWindow(owner)
 {
     setObjectName(QStringLiteral("PresetFrm"));
-    setWindowTitle(QStringLiteral("Presets"));
+    setWindowTitle(tr("Presets"));
     setFixedSize(ClientSize);
     buildControls();
     fillPresetList();
@@ -27,13 +28,12 @@ PresetFrm::PresetFrm(QWidget &owner) : StandInWindow(owner)
 void PresetFrm::buildControls()
 {
     // Enter presses the button that has the focus and no other: this window has no default.
-    m_loadBtn = makeButton(this, QStringLiteral("LoadBtn"), QStringLiteral("Load"),
-                           QRect(184, 112, 169, 25));
+    m_loadBtn = makeButton(this, QStringLiteral("LoadBtn"), tr("Load"), QRect(184, 112, 169, 25));
 
     m_presetList =
         placeControl(new QTreeWidget(this), QStringLiteral("PresetList"), QRect(8, 8, 345, 97));
     m_presetList->setColumnCount(1);
-    m_presetList->setHeaderLabels({QStringLiteral("Preset Description")});
+    m_presetList->setHeaderLabels({tr("Preset Description")});
     m_presetList->header()->setSectionResizeMode(QHeaderView::Fixed);
     m_presetList->header()->setSectionsMovable(false);
     m_presetList->header()->setSectionsClickable(false);
@@ -45,8 +45,8 @@ void PresetFrm::buildControls()
     m_presetList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_presetList->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    m_cancelBtn = makeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
-                             QRect(8, 112, 169, 25));
+    m_cancelBtn =
+        makeButton(this, QStringLiteral("CancelBtn"), tr("Cancel"), QRect(8, 112, 169, 25));
 
     setTabOrder(m_loadBtn, m_presetList);
     setTabOrder(m_presetList, m_cancelBtn);
@@ -59,7 +59,7 @@ void PresetFrm::fillPresetList()
 {
     // Row i (counted from 1) is slot i of the table.
     for (int slot = PresetTable::FirstPreset; slot <= PresetTable::LastPreset; ++slot)
-        new QTreeWidgetItem(m_presetList, {PresetTable::slot(slot).Description});
+        new QTreeWidgetItem(m_presetList, {presetDescription(PresetTable::slot(slot))});
     // The first row starts selected, so Load works at once.
     m_presetList->setCurrentItem(m_presetList->topLevelItem(0));
 }

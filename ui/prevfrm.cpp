@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "emoticon.h"
 #include "emoticonpictures.h"
+#include "enginetexts.h"
 #include "placement.h"
 #include "storedoptions.h"
 
@@ -35,7 +36,6 @@ constexpr int RowPitch = 24;
 // The cells are as wide as the pictures, so no picture loses its rightmost pixel column; the
 // columns then touch, as the pictures do in a chat window.
 constexpr QSize CellSize(EmoticonPictures::Size, EmoticonPictures::Size);
-const QString EmptyCellName = QStringLiteral("Empty");
 
 // Moves a bar to 0 (redrawing if that is a change) and fits its range; a grid that fits the
 // window leaves the bar disabled at 0.
@@ -102,7 +102,8 @@ void PreviewCell::setPicture(int position)
 
 QString PreviewCell::pictureName() const
 {
-    return m_picture != 0 ? EmoticonCatalogue::entries().at(m_picture - 1).name : EmptyCellName;
+    return m_picture != 0 ? emoticonName(EmoticonCatalogue::entries().at(m_picture - 1))
+                          : tr("Empty");
 }
 
 void PreviewCell::setBackground(const QColor &colour)
@@ -147,7 +148,7 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Mosaigram Preview"));
+    setWindowTitle(tr("Mosaigram Preview"));
     // The cells answer screen readers through their own accessible interface, known to Qt once.
     static const bool cellsNamed = [] {
         QAccessible::installFactory(previewCellAccessible);
@@ -157,8 +158,7 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
     setWindowIcon(EmoticonPictures::windowIcon());
     setFixedSize(ClientSize);
 
-    m_prevFrame =
-        makeFrame(this, QStringLiteral("PrevFrame"), QStringLiteral("Preview"), FrameRect);
+    m_prevFrame = makeFrame(this, QStringLiteral("PrevFrame"), tr("Preview"), FrameRect);
 
     m_bgShape = placeControl(new PreviewShape(m_prevFrame), QStringLiteral("BGShape"), ShapeRect);
 
@@ -168,8 +168,7 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
         auto *cell =
             placeControl(new PreviewCell(m_prevFrame), QStringLiteral("PrevPic%1").arg(n),
                          QRect(FirstCell + QPoint(ColumnPitch * column, RowPitch * row), CellSize));
-        cell->setAccessibleDescription(
-            QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
+        cell->setAccessibleDescription(tr("Row %1, column %2").arg(row + 1).arg(column + 1));
         m_prevPic[static_cast<size_t>(n)] = cell;
     }
 
@@ -183,8 +182,8 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
     m_vScroll->installEventFilter(this);
 
     // Left to Qt's own Enter handling: in this QDialog the button is the default one.
-    m_closeBtn = placeControl(new QPushButton(QStringLiteral("Close"), this),
-                              QStringLiteral("CloseBtn"), CloseBtnRect);
+    m_closeBtn =
+        placeControl(new QPushButton(tr("Close"), this), QStringLiteral("CloseBtn"), CloseBtnRect);
     connect(m_closeBtn, &QPushButton::clicked, this, &QDialog::close);
 
     ChangeColour(StoredOptions::load().previewColour());

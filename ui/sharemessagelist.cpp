@@ -1,6 +1,7 @@
 #include "sharemessagelist.h"
 
 #include "controls.h"
+#include "enginetexts.h"
 #include "picturetext.h"
 #include "plaintextcopy.h"
 #include "sharepipeline.h"
@@ -25,13 +26,14 @@ constexpr int MostRowsShown = 12;
 // Emoji are drawn larger than the captions so that their pictures can be told apart.
 constexpr int EmojiPixelSize = 16;
 
-const QString NoPicture = QStringLiteral("No picture yet: type a text and press Generate "
-                                         "Mosaigram, or load a preset, in the main window.");
-const QString NothingDrawn =
-    QStringLiteral("Nothing to share: none of the text's characters can be drawn (digits and "
-                   "signs need extended characters, in Options).");
-const QString FixCustomTexts =
-    QStringLiteral("Give both custom texts, following the rules shown beside them.");
+const char *const NoPicture =
+    QT_TRANSLATE_NOOP("ShareMessageList", "No picture yet: type a text and press Generate "
+                                          "Mosaigram, or load a preset, in the main window.");
+const char *const NothingDrawn = QT_TRANSLATE_NOOP(
+    "ShareMessageList", "Nothing to share: none of the text's characters can be drawn (digits and "
+                        "signs need extended characters, in Options).");
+const char *const FixCustomTexts = QT_TRANSLATE_NOOP(
+    "ShareMessageList", "Give both custom texts, following the rules shown beside them.");
 
 // The status line: the engine's, or what the user can do about its problem.
 QString statusLine(const SharedPicture &shared)
@@ -40,21 +42,21 @@ QString statusLine(const SharedPicture &shared)
     case ShareProblem::NoCells:
         // A Generate that drew nothing still leaves rows (without cells); a cleared picture
         // leaves none.
-        return shared.whole.isEmpty() ? NoPicture : NothingDrawn;
+        return ShareMessageList::tr(shared.whole.isEmpty() ? NoPicture : NothingDrawn);
     case ShareProblem::CustomText:
-        return FixCustomTexts;
+        return ShareMessageList::tr(FixCustomTexts);
     case ShareProblem::None:
     case ShareProblem::RowTooLong:
         break;
     }
-    return shared.status;
+    return shareStatusText(shared);
 }
 
 QString partCaption(int number, qsizetype length, bool copied)
 {
-    QString caption = QStringLiteral("Message %1: %2 characters").arg(number).arg(length);
+    QString caption = ShareMessageList::tr("Message %1: %2 characters").arg(number).arg(length);
     if (copied)
-        caption += QStringLiteral(" (copied)");
+        caption += ShareMessageList::tr(" (copied)");
     return caption;
 }
 
@@ -84,7 +86,7 @@ public:
 
 } // namespace
 
-ShareMessageList::ShareMessageList(QWidget *parent) : QGroupBox(QStringLiteral("Messages"), parent)
+ShareMessageList::ShareMessageList(QWidget *parent) : QGroupBox(tr("Messages"), parent)
 {
     setObjectName(QStringLiteral("MessagesFrame"));
     auto *layout = new QVBoxLayout(this);
@@ -96,7 +98,7 @@ ShareMessageList::ShareMessageList(QWidget *parent) : QGroupBox(QStringLiteral("
     bold.setBold(true);
     m_countLabel->setFont(bold);
     m_totalLengthLabel = named(new QLabel(this), QStringLiteral("TotalLengthLabel"));
-    m_copyAllBtn = makeButton(this, QStringLiteral("CopyAllBtn"), QStringLiteral("Copy &All"), {});
+    m_copyAllBtn = makeButton(this, QStringLiteral("CopyAllBtn"), tr("Copy &All"), {});
     m_copyAllBtn->setMinimumWidth(90);
     header->addWidget(m_countLabel, 0, 0);
     header->addWidget(m_totalLengthLabel, 1, 0);
@@ -137,8 +139,7 @@ void ShareMessageList::showShared(const SharedPicture &shared, bool emoji)
     const QStringList &parts = m_parts;
     m_countLabel->setText(statusLine(shared));
     m_totalLengthLabel->setText(
-        canCopyAll ? QStringLiteral("The whole picture: %1 characters").arg(shared.wholeLength)
-                   : QString());
+        canCopyAll ? tr("The whole picture: %1 characters").arg(shared.wholeLength) : QString());
     m_copyAllBtn->setEnabled(canCopyAll);
     QFont partFont = font();
     if (emoji) {
@@ -177,13 +178,12 @@ ShareMessageList::PartRow ShareMessageList::addPartRow(int number)
     grid->setColumnStretch(0, 1);
 
     part.label = named(new QLabel(part.row), QStringLiteral("PartLabel%1").arg(number));
-    part.copy =
-        makeButton(part.row, QStringLiteral("CopyBtn%1").arg(number), QStringLiteral("Copy"), {});
+    part.copy = makeButton(part.row, QStringLiteral("CopyBtn%1").arg(number), tr("Copy"), {});
     part.copy->setMinimumWidth(90);
     part.box = named(new PlainTextBox(part.row), QStringLiteral("PartText%1").arg(number));
     part.box->setLineWrapMode(QPlainTextEdit::NoWrap);
     part.box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    part.box->setAccessibleName(QStringLiteral("Message %1").arg(number));
+    part.box->setAccessibleName(tr("Message %1").arg(number));
 
     grid->addWidget(part.label, 0, 0);
     grid->addWidget(part.copy, 0, 1);

@@ -29,21 +29,17 @@ static_assert(StoredOptions::MinPictureScale == RenderOptions::MinScale &&
 namespace
 {
 
-const QString SavePictureTitle = QStringLiteral("Save Picture");
-const QString PngFilter = QStringLiteral("PNG pictures (*.png)");
-
 } // namespace
 
 SharePictureExport::SharePictureExport(const MessageGrid &grid, Platform &platform, QWidget *window)
-    : QGroupBox(QStringLiteral("Picture"), window), m_grid(grid), m_platform(platform)
+    : QGroupBox(tr("Picture"), window), m_grid(grid), m_platform(platform)
 {
     setObjectName(QStringLiteral("PictureFrame"));
     auto *layout = new QGridLayout(this);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(2, 1);
 
-    auto *scaleLabel =
-        named(new QLabel(QStringLiteral("&Scale:"), this), QStringLiteral("ScaleLabel"));
+    auto *scaleLabel = named(new QLabel(tr("&Scale:"), this), QStringLiteral("ScaleLabel"));
     m_scaleSpin = named(new QSpinBox(this), QStringLiteral("ScaleSpin"));
     m_scaleSpin->setRange(StoredOptions::MinPictureScale, StoredOptions::MaxPictureScale);
     m_scaleSpin->setSuffix(QStringLiteral("\u00d7")); // "2×": every pixel twice as large
@@ -51,16 +47,16 @@ SharePictureExport::SharePictureExport(const MessageGrid &grid, Platform &platfo
     layout->addWidget(scaleLabel, 0, 0);
     layout->addWidget(m_scaleSpin, 0, 1);
 
-    m_transparentCheck = named(new QCheckBox(QStringLiteral("&Transparent background"), this),
+    m_transparentCheck = named(new QCheckBox(tr("&Transparent background"), this),
                                QStringLiteral("TransparentCheck"));
     layout->addWidget(m_transparentCheck, 1, 0, 1, 3);
     m_pictureSizeLabel = named(new QLabel(this), QStringLiteral("PictureSizeLabel"));
     layout->addWidget(m_pictureSizeLabel, 2, 0, 1, 3);
 
-    m_savePictureBtn = makeButton(window, QStringLiteral("SavePictureBtn"),
-                                  QStringLiteral("Save &Picture..."), {});
+    m_savePictureBtn =
+        makeButton(window, QStringLiteral("SavePictureBtn"), tr("Save &Picture..."), {});
     m_copyPictureBtn =
-        makeButton(window, QStringLiteral("CopyPictureBtn"), QStringLiteral("C&opy Picture"), {});
+        makeButton(window, QStringLiteral("CopyPictureBtn"), tr("C&opy Picture"), {});
     for (QPushButton *button : {m_savePictureBtn, m_copyPictureBtn})
         button->setMinimumWidth(110);
 
@@ -112,15 +108,15 @@ void SharePictureExport::showPictureSize(bool copied)
     m_savePictureBtn->setEnabled(picture);
     m_copyPictureBtn->setEnabled(picture);
     if (!picture) {
-        m_pictureSizeLabel->setText(QStringLiteral("No picture yet"));
+        m_pictureSizeLabel->setText(tr("No picture yet"));
         return;
     }
     const PictureSize size = mosaigramPictureSize(m_grid, m_scaleSpin->value());
     const QLocale locale = QLocale::c();
-    QString text = QStringLiteral("%1 \u00d7 %2 pixels")
-                       .arg(locale.toString(size.width), locale.toString(size.height));
+    QString text =
+        tr("%1 \u00d7 %2 pixels").arg(locale.toString(size.width), locale.toString(size.height));
     if (copied)
-        text += QStringLiteral(" (copied)");
+        text += tr(" (copied)");
     m_pictureSizeLabel->setText(text);
 }
 
@@ -140,16 +136,17 @@ void SharePictureExport::savePicture()
     // Drawn first, so that a picture too large to draw is told before a file name is asked.
     const RenderedPicture picture = drawPicture();
     if (!picture.ok()) {
-        m_platform.showMessage(picture.error, SavePictureTitle, Platform::MessageIcon::Exclamation);
+        m_platform.showMessage(picture.error, tr("Save Picture"),
+                               Platform::MessageIcon::Exclamation);
         return;
     }
-    const QString path =
-        m_platform.chooseSaveFile(SavePictureTitle, proposedPicturePath(), PngFilter);
+    const QString path = m_platform.chooseSaveFile(tr("Save Picture"), proposedPicturePath(),
+                                                   tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
     const QString error = writePng(picture.image, path);
     if (!error.isEmpty()) {
-        m_platform.showMessage(error, SavePictureTitle, Platform::MessageIcon::Exclamation);
+        m_platform.showMessage(error, tr("Save Picture"), Platform::MessageIcon::Exclamation);
         return;
     }
     m_pictureFolder = QFileInfo(path).absolutePath();
@@ -161,7 +158,7 @@ void SharePictureExport::copyPicture()
         return;
     const RenderedPicture picture = drawPicture();
     if (!picture.ok()) {
-        m_platform.showMessage(picture.error, QStringLiteral("Copy Picture"),
+        m_platform.showMessage(picture.error, tr("Copy Picture"),
                                Platform::MessageIcon::Exclamation);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "emoticonpictures.h"
+#include "enginetexts.h"
 #include "placement.h"
 #include "platform.h"
 #include "settingsmessages.h"
@@ -47,13 +48,13 @@ constexpr std::chrono::milliseconds CustomTextPause(1000);
 
 struct StyleItem {
     ShareStyle style;
-    const char16_t *caption;
+    const char *caption;
 };
 const StyleItem StyleItems[] = {
-    {ShareStyle::Codes, u"Emoticon codes, as in Results"},
-    {ShareStyle::Emoji, u"Emoji"},
-    {ShareStyle::Shortcodes, u"Shortcodes such as :smiley:"},
-    {ShareStyle::Custom, u"Custom texts"},
+    {ShareStyle::Codes, QT_TRANSLATE_NOOP("ShareWindow", "Emoticon codes, as in Results")},
+    {ShareStyle::Emoji, QT_TRANSLATE_NOOP("ShareWindow", "Emoji")},
+    {ShareStyle::Shortcodes, QT_TRANSLATE_NOOP("ShareWindow", "Shortcodes such as :smiley:")},
+    {ShareStyle::Custom, QT_TRANSLATE_NOOP("ShareWindow", "Custom texts")},
 };
 
 // A red that reads on the window's background: dark on a light palette, light on a dark one.
@@ -64,6 +65,13 @@ QColor problemColour(const QColor &background)
             return red;
     }
     return readableTextColour(QColor(176, 0, 0), background);
+}
+
+// An empty label is hidden, so that a screen reader does not announce it.
+void showSentence(QLabel *label, const QString &sentence)
+{
+    label->setText(sentence);
+    label->setVisible(!sentence.isEmpty());
 }
 
 QLabel *makeProblemLabel(QWidget *parent, const QString &name, const QString &accessibleName)
@@ -82,6 +90,8 @@ QComboBox *makeChoiceList(QWidget *parent, const QString &name)
     auto *list = named(new QComboBox(parent), name);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(ListContentsLength);
+    // Short only where the window must be narrow: wherever there is room, the whole name shows.
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return list;
 }
 
@@ -135,7 +145,7 @@ ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground
 {
     setObjectName(QStringLiteral("ShareWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Share Mosaigram"));
+    setWindowTitle(tr("Share Mosaigram"));
     setWindowIcon(EmoticonPictures::windowIcon());
     // Frame captions sit on the frame's top line, as in the main window.
     setStyleSheet(QStringLiteral(
@@ -151,12 +161,12 @@ ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground
     auto *choices = named(new QHBoxLayout(choicesPanel), QStringLiteral("ChoicesRow"));
     choices->setContentsMargins(0, 0, 0, 0);
     choices->setSpacing(8);
-    choices->addWidget(createStyleFrame(), 3);
-    choices->addWidget(createChatFrame(), 2);
+    choices->addWidget(createStyleFrame(), 7);
+    choices->addWidget(createChatFrame(), 5);
     m_picture = new SharePictureExport(grid, platform, this);
     m_picture->setPicks(background, foreground);
     m_picture->setPictureName(pictureName);
-    choices->addWidget(m_picture, 2);
+    choices->addWidget(m_picture, 4);
     m_choicesArea = new ChoicesArea(choicesPanel, this);
     column->addWidget(m_choicesArea);
     m_messages = new ShareMessageList(this);
@@ -167,7 +177,7 @@ ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground
     buttons->addWidget(m_picture->saveButton());
     buttons->addWidget(m_picture->copyButton());
     buttons->addSpacing(16);
-    m_closeBtn = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("CloseBtn"));
+    m_closeBtn = named(new QPushButton(tr("Close"), this), QStringLiteral("CloseBtn"));
     m_closeBtn->setAutoDefault(true);
     m_closeBtn->setMinimumWidth(90);
     buttons->addWidget(m_closeBtn);
@@ -212,15 +222,14 @@ QSize ShareWindow::wholeChoicesSize() const
 
 QWidget *ShareWindow::createStyleFrame()
 {
-    auto *frame = named(new QGroupBox(QStringLiteral("Style"), this), QStringLiteral("StyleFrame"));
+    auto *frame = named(new QGroupBox(tr("Style"), this), QStringLiteral("StyleFrame"));
     auto *grid = new QGridLayout(frame);
     grid->setColumnStretch(2, 1);
 
-    grid->addWidget(
-        named(new QLabel(QStringLiteral("Cells as:"), frame), QStringLiteral("StyleLabel")), 0, 0);
+    grid->addWidget(named(new QLabel(tr("Cells as:"), frame), QStringLiteral("StyleLabel")), 0, 0);
     m_styleCombo = makeChoiceList(frame, QStringLiteral("StyleCombo"));
     for (const StyleItem &item : StyleItems)
-        m_styleCombo->addItem(QString::fromUtf16(item.caption), shareStyleId(item.style));
+        m_styleCombo->addItem(tr(item.caption), shareStyleId(item.style));
     grid->addWidget(m_styleCombo, 0, 1, 1, 2);
 
     auto addCustomRow = [&](int gridRow, const QString &prefix, const QString &caption) {
@@ -229,11 +238,11 @@ QWidget *ShareWindow::createStyleFrame()
         box->setFixedWidth(CustomBoxWidth);
         box->setMaxLength(4 * MaxCustomTextLength); // the rule itself is checked and shown
         box->setFont(colourEmojiFirst(font()));
-        box->setToolTip(QStringLiteral("Colour emoji need the package fonts-noto-color-emoji."));
+        box->setToolTip(tr("Colour emoji need the package fonts-noto-color-emoji."));
         label->setBuddy(box);
-        QLabel *problem = makeProblemLabel(
-            frame, prefix + QStringLiteral("ProblemLabel"),
-            QStringLiteral("%1 text problem").arg(QString(caption).remove(u'&').chopped(1)));
+        QLabel *problem =
+            makeProblemLabel(frame, prefix + QStringLiteral("ProblemLabel"),
+                             tr("%1 text problem").arg(QString(caption).remove(u'&').chopped(1)));
         grid->addWidget(label, gridRow, 0);
         grid->addWidget(box, gridRow, 1);
         grid->addWidget(problem, gridRow, 2);
@@ -242,9 +251,9 @@ QWidget *ShareWindow::createStyleFrame()
         return std::pair{box, problem};
     };
     std::tie(m_customFGBox, m_customFGProblemLabel) =
-        addCustomRow(1, QStringLiteral("CustomFG"), QStringLiteral("&Foreground:"));
+        addCustomRow(1, QStringLiteral("CustomFG"), tr("&Foreground:"));
     std::tie(m_customBGBox, m_customBGProblemLabel) =
-        addCustomRow(2, QStringLiteral("CustomBG"), QStringLiteral("&Background:"));
+        addCustomRow(2, QStringLiteral("CustomBG"), tr("&Background:"));
 
     connect(m_styleCombo, &QComboBox::currentIndexChanged, this, &ShareWindow::styleChanged);
     return frame;
@@ -263,30 +272,28 @@ void ShareWindow::keyPressEvent(QKeyEvent *event)
 
 QWidget *ShareWindow::createChatFrame()
 {
-    auto *frame = named(new QGroupBox(QStringLiteral("Chat"), this), QStringLiteral("ChatFrame"));
+    auto *frame = named(new QGroupBox(tr("Chat"), this), QStringLiteral("ChatFrame"));
     auto *grid = new QGridLayout(frame);
 
-    grid->addWidget(
-        named(new QLabel(QStringLiteral("Send to:"), frame), QStringLiteral("ChatLabel")), 0, 0);
+    grid->addWidget(named(new QLabel(tr("Send to:"), frame), QStringLiteral("ChatLabel")), 0, 0);
     m_chatCombo = makeChoiceList(frame, QStringLiteral("ChatCombo"));
     for (const ChatTarget &chat : ChatTargets::builtIn())
-        m_chatCombo->addItem(chat.name, chat.id);
-    m_chatCombo->addItem(QStringLiteral("Custom"), ChatTargets::CustomId);
+        m_chatCombo->addItem(chatName(chat), chat.id);
+    m_chatCombo->addItem(tr("Custom"), ChatTargets::CustomId);
     grid->addWidget(m_chatCombo, 0, 1);
 
-    auto *limitLabel =
-        named(new QLabel(QStringLiteral("&Limit:"), frame), QStringLiteral("LimitLabel"));
+    auto *limitLabel = named(new QLabel(tr("&Limit:"), frame), QStringLiteral("LimitLabel"));
     grid->addWidget(limitLabel, 1, 0);
     m_limitSpin = named(new QSpinBox(frame), QStringLiteral("LimitSpin"));
     m_limitSpin->setRange(ChatTargets::MinCustomLimit, ChatTargets::MaxCustomLimit);
-    m_limitSpin->setSuffix(QStringLiteral(" characters"));
+    m_limitSpin->setSuffix(tr(" characters"));
     m_limitSpin->setKeyboardTracking(false); // cut again once the number is typed
     limitLabel->setBuddy(m_limitSpin);
     grid->addWidget(m_limitSpin, 1, 1);
     // Beside the choice it is about: shortcodes for a chat that shows them as text.
     m_styleNoteLabel = named(new QLabel(frame), QStringLiteral("StyleNoteLabel"));
     m_styleNoteLabel->setWordWrap(true);
-    m_styleNoteLabel->setAccessibleName(QStringLiteral("Style note"));
+    m_styleNoteLabel->setAccessibleName(tr("Style note"));
     grid->addWidget(m_styleNoteLabel, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
 
@@ -426,13 +433,11 @@ void ShareWindow::updateCustomControls()
     m_customFGBox->setEnabled(custom);
     m_customBGBox->setEnabled(custom);
     // Each custom text's broken rule beside it; none while the style is not custom.
-    m_customFGProblemLabel->setText(custom ? customTextProblem(m_customFGBox->text()) : QString());
-    m_customBGProblemLabel->setText(custom ? customTextProblem(m_customBGBox->text()) : QString());
-    // An empty label is hidden, so that a screen reader does not announce it.
-    m_customFGProblemLabel->setVisible(!m_customFGProblemLabel->text().isEmpty());
-    m_customBGProblemLabel->setVisible(!m_customBGProblemLabel->text().isEmpty());
-    m_styleNoteLabel->setText(shareStyleWarning(chosenStyle(), chosenChat()));
-    m_styleNoteLabel->setVisible(!m_styleNoteLabel->text().isEmpty());
+    showSentence(m_customFGProblemLabel,
+                 custom ? customTextProblemText(m_customFGBox->text()) : QString());
+    showSentence(m_customBGProblemLabel,
+                 custom ? customTextProblemText(m_customBGBox->text()) : QString());
+    showSentence(m_styleNoteLabel, shareStyleWarningText(chosenStyle(), chosenChat()));
 }
 
 void ShareWindow::refresh()

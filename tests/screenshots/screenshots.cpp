@@ -2,6 +2,7 @@
 
 #include "mosaigramversion.h"
 #include "programfont.h"
+#include "programlanguage.h"
 #include "programstyle.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace
@@ -32,7 +34,10 @@ bool registerScene(const char *name, Scene scene)
 
 void ShotContext::save(QWidget &widget, const QString &name)
 {
-    QApplication::processEvents();
+    // A layout can take a few rounds to settle (text wrapped at a new width asks for a new
+    // height).
+    for (int round = 0; round < 8; ++round)
+        QApplication::processEvents();
     saveImage(widget.grab().toImage(), name);
 }
 
@@ -58,5 +63,20 @@ int main(int argc, char *argv[])
     ShotContext context(outputDir);
     for (auto &[name, scene] : scenes())
         scene(context);
+
+    // The windows again in each language the program speaks, each in a folder of its own; the
+    // pictures and the glyph tables hold no words.
+    const std::set<std::string> wordless = {"glyphs", "picture", "pictures"};
+    for (const QString &language : translatedLanguages()) {
+        installTranslations(QLocale(language));
+        const QString folder = QDir(outputDir).filePath(language);
+        QDir().mkpath(folder);
+        ShotContext translated(folder);
+        for (auto &[name, scene] : scenes()) {
+            if (wordless.count(name) == 0)
+                scene(translated);
+        }
+    }
+    installTranslations(QLocale(QLocale::English));
     return 0;
 }

@@ -94,6 +94,12 @@ const bool registered = registerScene("share", [](ShotContext &shots) {
         bg->setText(QStringLiteral("   "));
         emit bg->textEdited(bg->text());
         shots.save(*scene.share, QStringLiteral("share-custom-problem"));
+        // The longest sentences: a direction control, and a right-to-left letter.
+        fg->setText(QStringLiteral("\u202Ea"));
+        emit fg->textEdited(fg->text());
+        bg->setText(QStringLiteral("\u05D0"));
+        emit bg->textEdited(bg->text());
+        shots.save(*scene.share, QStringLiteral("share-custom-mirrored"));
     }
     {
         // The picture section: "HELLO WORLD" at twice the size on a transparent background,

@@ -3,8 +3,10 @@
 #include "emoticon.h"
 #include "emoticonimages.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QList>
+#include <QWidget>
 
 namespace
 {
@@ -39,4 +41,10 @@ QIcon EmoticonPictures::windowIcon()
     QImageReader reader(QStringLiteral(":/icon.png"), "png");
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+void EmoticonPictures::giveWindowIcon(QWidget &window)
+{
+    if (QGuiApplication::windowIcon().isNull())
+        window.setWindowIcon(windowIcon());
 }

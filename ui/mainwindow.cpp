@@ -176,7 +176,7 @@ Main::Main(Functions &functions, Platform &platform, QWidget *parent)
     m_appStage = QString();
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(tr("Mosaigram Generator v%1").arg(m_appVersion + m_appStage));
-    setWindowIcon(EmoticonPictures::windowIcon());
+    EmoticonPictures::giveWindowIcon(*this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -155,7 +155,7 @@ PrevFrm::PrevFrm(const MessageGrid &grid, QWidget &owner) : QDialog(&owner), m_g
         return true;
     }();
     Q_UNUSED(cellsNamed);
-    setWindowIcon(EmoticonPictures::windowIcon());
+    EmoticonPictures::giveWindowIcon(*this);
     setFixedSize(ClientSize);
 
     m_prevFrame = makeFrame(this, QStringLiteral("PrevFrame"), tr("Preview"), FrameRect);

@@ -146,7 +146,7 @@ ShareWindow::ShareWindow(const MessageGrid &grid, int background, int foreground
     setObjectName(QStringLiteral("ShareWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Share Mosaigram"));
-    setWindowIcon(EmoticonPictures::windowIcon());
+    EmoticonPictures::giveWindowIcon(*this);
     // Frame captions sit on the frame's top line, as in the main window.
     setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; "

@@ -4,6 +4,7 @@
 // Both are measured in one process, after a warm-up, in alternating order, so that neither
 // alone pays for loading plugins and fonts or for a cold cache; the ratio is what the program
 // adds over Qt itself.
+#include "emoticonpictures.h"
 #include "fakeplatform.h"
 #include "functions.h"
 #include "mainwindow.h"
@@ -271,6 +272,7 @@ int main(int argc, char **argv)
     // As the desktop program sets itself up.
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
+    QApplication::setWindowIcon(EmoticonPictures::windowIcon());
     QApplication::setStyle(new ProgramStyle);
     QApplication::setFont(programFont());
 

@@ -145,6 +145,20 @@ private slots:
         QApplication::setPalette(QPalette());
     }
 
+    // Both boxes refused with the longest sentences, in the window as it opens on a screen
+    // with room: the choices grow to show every line rather than scroll.
+    void bothLongestProblemsShowWhole()
+    {
+        NotesProgram program;
+        ShareWindow *share = program.open();
+        share->resize(860, 720);
+        choose(share, u"StyleCombo"_s, u"custom"_s);
+        typeCustom(share, u"CustomFGBox"_s, u"\u202Ea"_s);
+        typeCustom(share, u"CustomBGBox"_s, u"\u05D0"_s);
+        QVERIFY(label(share, u"CustomBGProblemLabel"_s)->isVisibleTo(share));
+        QTRY_VERIFY(choicesShownWhole(share));
+    }
+
     // "10:30" without extended characters draws nothing: the window says why, not "type a text",
     // and shows no message made of the empty rows left, whether open before or after.
     void saysWhenAGenerateDrewNothing()

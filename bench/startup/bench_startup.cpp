@@ -9,8 +9,8 @@
 #include "functions.h"
 #include "mainwindow.h"
 #include "mosaigramversion.h"
-#include "programfont.h"
 #include "programstyle.h"
+#include "windowbenchmain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -265,21 +264,10 @@ BENCHMARK(BM_Startup_MainWindowAgainstBareWindow)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    // Never near the user's own settings.
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     // As the desktop program sets itself up.
-    QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
-    QApplication::setWindowIcon(EmoticonPictures::windowIcon());
-    QApplication::setStyle(new ProgramStyle);
-    QApplication::setFont(programFont());
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] {
+        QApplication::setApplicationVersion(QStringLiteral(MOSAIGRAM_VERSION));
+        QApplication::setWindowIcon(EmoticonPictures::windowIcon());
+        QApplication::setStyle(new ProgramStyle);
+    });
 }

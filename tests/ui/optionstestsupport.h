@@ -43,11 +43,13 @@ struct OptionsFixture {
     ProgramFixture program;
     QPointer<OptionsFrm> window;
 
-    // Stores the given options first, then opens the window from the View menu.
-    explicit OptionsFixture(const QList<std::pair<QString, QString>> &stored = {})
+    // Stores the given options (in the given section of the settings) first, then opens the
+    // window from the View menu.
+    explicit OptionsFixture(const QList<std::pair<QString, QString>> &stored = {},
+                            const QString &section = SettingsKeys::Section)
     {
         for (const auto &[key, value] : stored)
-            TemporarySettings::store(key, value);
+            QVERIFY(SaveSetting(SettingsKeys::Application, section, key, value));
         program.start();
         open();
     }

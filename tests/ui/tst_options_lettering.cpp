@@ -1,6 +1,5 @@
 #include "maincontrols.h"
-#include "optionsfrm.h"
-#include "uitestsupport.h"
+#include "optionstestsupport.h"
 
 #include <QAction>
 #include <QFontComboBox>
@@ -20,11 +19,6 @@ namespace
 const QString Lettering = u"Lettering"_s;
 const QString TestFont = QStringLiteral(MOSAIGRAM_TEST_FONT);
 
-void storeLettering(const QString &key, const QString &value)
-{
-    QVERIFY(SaveSetting(SettingsKeys::Application, Lettering, key, value));
-}
-
 QString storedLettering(const QString &key)
 {
     return GetSetting(SettingsKeys::Application, Lettering, key, u"(none)"_s);
@@ -32,50 +26,30 @@ QString storedLettering(const QString &key)
 
 // The program with its main window on screen and the Options window open on its Lettering
 // page, after storing the given lettering keys.
-struct LetteringFixture {
-    ProgramFixture program;
-    QPointer<OptionsFrm> window;
-
+struct LetteringFixture : OptionsFixture {
     explicit LetteringFixture(const QList<std::pair<QString, QString>> &stored = {})
+        : OptionsFixture(stored, Lettering)
     {
-        for (const auto &[key, value] : stored)
-            storeLettering(key, value);
-        program.start();
-        open();
+        showLetteringPage();
     }
 
     void open()
     {
-        program.find<QAction>(u"ViewMenu_Opt"_s)->trigger();
-        window = findTopLevel<OptionsFrm>();
-        frm().OptTabs()->setCurrentIndex(4);
+        OptionsFixture::open();
+        showLetteringPage();
     }
+    void showLetteringPage() const { frm().OptTabs()->setCurrentIndex(4); }
 
-    // The open window; a test that expects one stops here when there is none.
-    OptionsFrm &frm() const
-    {
-        OptionsFrm *shown = window.data();
-        if (shown == nullptr)
-            qFatal("no Options window is open");
-        return *shown;
-    }
-
-    template <typename T> T *control(const char *name) const
-    {
-        return frm().findChild<T *>(QString::fromLatin1(name));
-    }
     QRadioButton *blockRadio() const { return control<QRadioButton>("BlockLettersRadio"); }
     QRadioButton *fontRadio() const { return control<QRadioButton>("FontLettersRadio"); }
     QFontComboBox *fontCombo() const { return control<QFontComboBox>("LetteringFontCombo"); }
     QSpinBox *rowsSpin() const { return control<QSpinBox>("LetteringRowsSpin"); }
     QImage sample() const { return control<QLabel>("LetteringSample")->pixmap().toImage(); }
-    void click(const char *name) const { control<QPushButton>(name)->click(); }
-
     // Closes the window with OK and lets it finish closing.
     void ok()
     {
         click("OKBtn");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
     }
 
     // Types a text in the main window and presses Generate.

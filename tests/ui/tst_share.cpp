@@ -2,6 +2,7 @@
 // limits, the messages and their Copy buttons, following Generate, presets and Clear, and the
 // choices it keeps between openings.
 #include "presetaboutsupport.h"
+#include "sharetestsupport.h"
 #include "uitestsupport.h"
 
 #include "chattarget.h"
@@ -72,37 +73,9 @@ struct ShareProgram {
     QString resultText() const { return program.find<QPlainTextEdit>(u"ResText"_s)->toPlainText(); }
 };
 
-template <typename T> T *control(const ShareWindow *share, const QString &name)
-{
-    T *found = share->findChild<T *>(name);
-    if (found == nullptr)
-        qWarning("no control %s", qPrintable(name));
-    return found;
-}
-
 QString labelText(const ShareWindow *share, const QString &name)
 {
     return control<QLabel>(share, name)->text();
-}
-
-void choose(const ShareWindow *share, const QString &comboName, const QString &id)
-{
-    auto *combo = control<QComboBox>(share, comboName);
-    const int index = combo->findData(id);
-    QVERIFY2(index >= 0, qPrintable(id));
-    combo->setCurrentIndex(index);
-}
-
-// Replaces a custom text as the user does: everything selected and deleted, then the new
-// text committed as a keyboard's input method does (emoji included).
-void typeCustom(const ShareWindow *share, const QString &boxName, const QString &text)
-{
-    auto *box = control<QLineEdit>(share, boxName);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QInputMethodEvent typed;
-    typed.setCommitString(text);
-    QCoreApplication::sendEvent(box, &typed);
 }
 
 // The messages the window shows, as the user reads them from the boxes.

@@ -1,6 +1,7 @@
 // What the Share window tells the user beside the choices: the note on shortcodes for chats
 // that show them as text, each custom text's problem in a colour that reads, what a Generate
 // that drew nothing leaves; and Escape, which closes an open list before the window.
+#include "sharetestsupport.h"
 #include "uitestsupport.h"
 
 #include "chattarget.h"
@@ -35,26 +36,9 @@ struct NotesProgram {
     }
 };
 
-void choose(const ShareWindow *share, const QString &comboName, const QString &id)
-{
-    auto *combo = share->findChild<QComboBox *>(comboName);
-    combo->setCurrentIndex(combo->findData(id));
-}
-
 QLabel *label(const ShareWindow *share, const QString &name)
 {
-    return share->findChild<QLabel *>(name);
-}
-
-// Commits a custom text as a keyboard's input method does, in place of the box's text.
-void typeCustom(const ShareWindow *share, const QString &boxName, const QString &text)
-{
-    auto *box = share->findChild<QLineEdit *>(boxName);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QInputMethodEvent typed;
-    typed.setCommitString(text);
-    QCoreApplication::sendEvent(box, &typed);
+    return control<QLabel>(share, name);
 }
 
 // Whether the choices show whole, without scrolling: a note or a problem shown among them

@@ -8,10 +8,26 @@ int messageLength(const QString &text, LengthCounting counting)
 {
     if (counting == LengthCounting::Utf16Units)
         return static_cast<int>(text.size());
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    // Counted line by line: a line break is always a character of its own (CR LF one), as the
+    // chats count, while Qt's own boundaries after some Indic signs split CR LF in two and would
+    // make a message longer than its rows and breaks.
     int count = 0;
-    while (clusters.toNextBoundary() > 0)
+    qsizetype lineStart = 0;
+    while (lineStart <= text.size()) {
+        qsizetype lineEnd = lineStart;
+        while (lineEnd < text.size() && text[lineEnd] != u'\r' && text[lineEnd] != u'\n')
+            ++lineEnd;
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme,
+                                     QStringView(text).sliced(lineStart, lineEnd - lineStart));
+        while (clusters.toNextBoundary() > 0)
+            ++count;
+        if (lineEnd == text.size())
+            break;
+        const bool crLf =
+            text[lineEnd] == u'\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == u'\n';
         ++count;
+        lineStart = lineEnd + (crLf ? 2 : 1);
+    }
     return count;
 }
 

@@ -139,6 +139,9 @@ void MessageSplitterTest::countsLengthAsTheChatCounts_data()
     QTest::newRow("letter with a combining accent") << u"e\u0301"_s << 2 << 1;
     QTest::newRow("rows joined by LF") << u"\u2764\uFE0F\n\u2B50"_s << 4 << 3;
     QTest::newRow("CR LF is one character to a reader") << u"a\r\nb"_s << 4 << 3;
+    // A line break ends a character whatever stands beside it, so a message is as long as its
+    // rows and breaks together (Qt alone splits CR LF after some Indic signs).
+    QTest::newRow("CR LF after a Telugu sign") << u"\u0C02\r\n\u0C02"_s << 4 << 3;
 }
 
 void MessageSplitterTest::countsLengthAsTheChatCounts()
